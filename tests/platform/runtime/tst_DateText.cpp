@@ -1,0 +1,43 @@
+#include <QString>
+#include <QTest>
+
+#include "platform/runtime/DateText.h"
+
+using runtime::LocalDateTime;
+
+Q_DECLARE_METATYPE(LocalDateTime)
+
+class tst_DateText : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void formatsTheGeneralDate_data();
+  void formatsTheGeneralDate();
+  void readsTheInstalledClock();
+};
+
+void tst_DateText::formatsTheGeneralDate_data() {
+  QTest::addColumn<LocalDateTime>("moment");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("single-digit hour") << LocalDateTime{2026, 12, 20, 1, 55, 39}
+                                     << "2026/12/20 1:55:39";
+  QTest::newRow("padded month, day, minute, second")
+      << LocalDateTime{2003, 1, 9, 23, 5, 7} << "2003/01/09 23:05:07";
+  QTest::newRow("midnight") << LocalDateTime{2000, 2, 29, 0, 0, 0} << "2000/02/29 0:00:00";
+}
+
+void tst_DateText::formatsTheGeneralDate() {
+  QFETCH(LocalDateTime, moment);
+  QFETCH(QString, expected);
+  QCOMPARE(QString::fromStdU16String(runtime::GeneralDateText(moment)), expected);
+}
+
+void tst_DateText::readsTheInstalledClock() {
+  runtime::InstallClock([] { return LocalDateTime{2026, 12, 20, 1, 55, 39}; });
+  QCOMPARE(runtime::Now().Minute, 55);
+  runtime::InstallClock({});
+  QVERIFY(runtime::Now().Year >= 2024);
+}
+
+QTEST_GUILESS_MAIN(tst_DateText)
+#include "tst_DateText.moc"

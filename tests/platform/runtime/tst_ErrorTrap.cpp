@@ -1,0 +1,73 @@
+#include <QString>
+#include <QTest>
+#include <new>
+#include <stdexcept>
+
+#include "platform/runtime/ErrorTrap.h"
+#include "platform/runtime/RuntimeError.h"
+
+using runtime::ErrorInfo;
+
+class tst_ErrorTrap : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { runtime::Err() = ErrorInfo{}; }
+  void runsNoHandlerWithoutAnError();
+  void recordsARuntimeErrorAndRunsTheHandler();
+  void mapsOtherExceptionsToRuntimeErrors();
+  void letsAnErrorOfTheHandlerGoUp();
+};
+
+void tst_ErrorTrap::runsNoHandlerWithoutAnError() {
+  bool handled = false;
+  runtime::WithErrorTrap(u"Routine", [] {}, [&] { handled = true; });
+  QVERIFY(!handled);
+  QCOMPARE(runtime::Err().Number, 0);
+}
+
+void tst_ErrorTrap::recordsARuntimeErrorAndRunsTheHandler() {
+  int seenInHandler = 0;
+  runtime::WithErrorTrap(
+      u"Routine", [] { throw runtime::RuntimeError(13, u"", 5); },
+      [&] { seenInHandler = runtime::Err().Number; });
+  QCOMPARE(seenInHandler, 13);
+  const ErrorInfo& error = runtime::Err();
+  QCOMPARE(QString::fromStdU16String(error.Description), u"型が一致しません。"_qs);
+  QCOMPARE(QString::fromStdU16String(error.Source), u"Routine"_qs);
+  QCOMPARE(error.SystemErrorCode, 5);
+
+  runtime::WithErrorTrap(
+      u"Outer", [] { throw runtime::RuntimeError(6, u"Inner"); }, [] {});
+  QCOMPARE(runtime::Err().Number, 6);
+  QCOMPARE(QString::fromStdU16String(runtime::Err().Source), u"Inner"_qs);
+  QCOMPARE(QString::fromStdU16String(runtime::Err().Description), u"オーバーフローしました。"_qs);
+}
+
+void tst_ErrorTrap::mapsOtherExceptionsToRuntimeErrors() {
+  runtime::WithErrorTrap(u"Routine", [] { throw std::bad_alloc(); }, [] {});
+  QCOMPARE(runtime::Err().Number, 7);
+  runtime::WithErrorTrap(u"Routine", [] { throw std::logic_error("x"); }, [] {});
+  QCOMPARE(runtime::Err().Number, 51);
+  runtime::WithErrorTrap(u"Routine", [] { throw 42; }, [] {});
+  QCOMPARE(runtime::Err().Number, 51);
+  QVERIFY(!runtime::Err().Description.empty());
+}
+
+void tst_ErrorTrap::letsAnErrorOfTheHandlerGoUp() {
+  bool outerHandled = false;
+  runtime::WithErrorTrap(
+      u"Outer",
+      [] {
+        runtime::WithErrorTrap(
+            u"Inner", [] { throw runtime::RuntimeError(13, u""); },
+            [] { throw runtime::RuntimeError(6, u""); });
+      },
+      [&] { outerHandled = true; });
+  QVERIFY(outerHandled);
+  QCOMPARE(runtime::Err().Number, 6);
+  QCOMPARE(QString::fromStdU16String(runtime::Err().Source), u"Outer"_qs);
+}
+
+QTEST_GUILESS_MAIN(tst_ErrorTrap)
+#include "tst_ErrorTrap.moc"
