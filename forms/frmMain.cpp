@@ -1,0 +1,141 @@
+#include "forms/frmMain.h"
+
+#include <QAccessible>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <limits>
+
+#include "calc/DivideWithRemainder.h"
+#include "forms/InputErrorBox.h"
+#include "forms/SharedRoutines.h"
+#include "platform/gui/Fonts.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/MousePointer.h"
+#include "platform/gui/ProcessEnd.h"
+#include "platform/gui/QtText.h"
+#include "platform/gui/Twips.h"
+#include "platform/runtime/AppInfo.h"
+#include "platform/runtime/ErrorTrap.h"
+#include "platform/runtime/RuntimeError.h"
+
+namespace {
+
+constexpr Qt::WindowFlags kFixedSingleWithMinimize =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+QLineEdit* MakeNumberBox(QWidget* form, const char* name, const QString& accessibleName) {
+  auto* box = new QLineEdit(form);
+  box->setObjectName(QLatin1StringView(name));
+  box->setAccessibleName(accessibleName);
+  box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  box->setMaxLength(std::numeric_limits<int>::max());
+  return box;
+}
+
+}  // namespace
+
+frmMain::frmMain(QWidget* parent)
+    : QWidget(parent, kFixedSingleWithMinimize),
+      txtWa_(MakeNumberBox(this, "txtWa", u"割られる数"_qs)),
+      Label1_(new QLabel(u"÷"_qs, this)),
+      txtWr_(MakeNumberBox(this, "txtWr", u"割る数"_qs)),
+      lblA_(new QLabel(this)),
+      cmdKe_(new QPushButton(u"="_qs, this)),
+      cmdAbout_(new QPushButton(u"ﾊﾞｰｼﾞｮﾝ情報(&A)..."_qs, this)) {
+  setObjectName(u"frmMain"_qs);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(gui::ToQString(runtime::App().Title));
+  setWindowIcon(QIcon(u":/icon/veltano.png"_qs));
+  setFont(gui::DefaultFormFont());
+  setFixedSize(gui::TwipsSize(6585, 825));
+
+  txtWa_->setGeometry(gui::TwipsRect(120, 120, 1095, 270));
+  Label1_->setObjectName(u"Label1"_qs);
+  Label1_->setGeometry(gui::TwipsRect(1320, 120, 255, 255));
+  txtWr_->setGeometry(gui::TwipsRect(1560, 120, 1095, 270));
+  lblA_->setObjectName(u"lblA"_qs);
+  lblA_->setGeometry(gui::TwipsRect(3120, 120, 3375, 255));
+  lblA_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lblA_->setTextFormat(Qt::PlainText);
+  cmdKe_->setObjectName(u"cmdKe"_qs);
+  cmdKe_->setGeometry(gui::TwipsRect(2760, 120, 255, 255));
+  cmdAbout_->setObjectName(u"cmdAbout"_qs);
+  cmdAbout_->setGeometry(gui::TwipsRect(4920, 480, 1575, 320));
+
+  // "=" is the default button. Outside a dialog Qt does not route Enter to it, so each box
+  // forwards its Return (and keypad Enter); an input method's commit arrives as an input-method
+  // event, not as a Return, and does not calculate.
+  cmdKe_->setDefault(true);
+  cmdKe_->setAutoDefault(true);
+  cmdAbout_->setAutoDefault(true);
+  connect(txtWa_, &QLineEdit::returnPressed, cmdKe_, &QPushButton::click);
+  connect(txtWr_, &QLineEdit::returnPressed, cmdKe_, &QPushButton::click);
+  connect(cmdKe_, &QPushButton::clicked, this, &frmMain::cmdKe_Click);
+  connect(cmdAbout_, &QPushButton::clicked, this, &frmMain::cmdAbout_Click);
+
+  setTabOrder(txtWa_, txtWr_);
+  setTabOrder(txtWr_, cmdKe_);
+  setTabOrder(cmdKe_, cmdAbout_);
+  txtWa_->setFocus();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  Form_Unload();
+  event->accept();
+}
+
+void frmMain::cmdKe_Click() {
+  runtime::WithErrorTrap(
+      u"frmMain.cmdKe_Click",
+      [this] {
+        gui::SetMousePointer(*this, gui::vbHourglass);
+        const calc::DivisionOutcome outcome =
+            calc::DivideWithRemainder(gui::ToU16(txtWa_->text()), gui::ToU16(txtWr_->text()),
+                                      runtime::UserNumberSigns());
+        if (!outcome.Succeeded()) {
+          throw runtime::RuntimeError(outcome.Error());
+        }
+        lblA_->setText(gui::ToQString(outcome.Result().Text));
+        if (QAccessible::isActive()) {
+          QAccessibleEvent changed(lblA_, QAccessible::NameChanged);
+          QAccessible::updateAccessibility(&changed);
+        }
+        gui::SetMousePointer(*this, gui::vbDefault);
+      },
+      [this] {
+        gui::SetMousePointer(*this, gui::vbDefault);
+        ShowInputError();
+      });
+}
+
+void frmMain::ShowInputError() {
+  // The boxes are read again now, after the error.
+  const InputErrorBox box =
+      InputErrorBoxFor(txtWa_->text(), txtWr_->text(), runtime::Err().Number);
+  gui::MsgBox(box.Message, gui::vbCritical, box.Title);
+  if (box.FollowedByReport) {
+    CallShowErrorReport();
+  }
+}
+
+void frmMain::cmdAbout_Click() {
+  runtime::WithErrorTrap(
+      u"frmMain.cmdAbout_Click",
+      [] {
+        Routines().ShowVersionInfo(
+            u"不明"_qs, u"2003/01/29/木"_qs,
+            u"ActiveXｺﾝﾄﾛｰﾙ各種を不要に。\r\n"
+            u"ﾒﾆｭｰﾊﾞｰを廃止し、ﾊﾞｰｼﾞｮﾝ情報をﾎﾞﾀﾝ操作による表示に。ﾍﾙﾌﾟを廃止。"_qs,
+            QPixmap(), QString());
+      },
+      CallShowErrorReport);
+}
+
+void frmMain::Form_Unload() { gui::End(0); }

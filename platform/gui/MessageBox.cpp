@@ -1,0 +1,55 @@
+#include "platform/gui/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/gui/QtText.h"
+#include "platform/runtime/AppInfo.h"
+#include "platform/runtime/ServiceSlot.h"
+
+namespace gui {
+namespace {
+
+class QtMessageBoxPresenter final : public MessageBoxPresenter {
+ public:
+  int Present(const MessageBoxRequest& request) override {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(request.Title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(ForDisplay(request.Prompt));
+    box.setIcon((request.Flags & vbCritical) != 0 ? QMessageBox::Critical : QMessageBox::NoIcon);
+
+    const bool yesNo = (request.Flags & 0x7) == vbYesNo;
+    if (!yesNo) {
+      box.setStandardButtons(QMessageBox::Ok);
+      box.exec();
+      return vbOK;
+    }
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    QPushButton* yes = qobject_cast<QPushButton*>(box.button(QMessageBox::Yes));
+    QPushButton* no = qobject_cast<QPushButton*>(box.button(QMessageBox::No));
+    box.setDefaultButton((request.Flags & vbDefaultButton2) != 0 ? no : yes);
+    // Escape takes the safe answer.
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes ? vbYes : vbNo;
+  }
+};
+
+runtime::ServiceSlot<MessageBoxPresenter>& Slot() {
+  static QtMessageBoxPresenter real;
+  static runtime::ServiceSlot<MessageBoxPresenter> slot(real);
+  return slot;
+}
+
+}  // namespace
+
+void InstallMessageBoxPresenter(MessageBoxPresenter* presenter) { Slot().Install(presenter); }
+
+int MsgBox(const QString& prompt, int flags, const std::optional<QString>& title) {
+  return Slot().Get().Present(
+      {prompt, flags, title.value_or(ToQString(runtime::App().Title))});
+}
+
+}  // namespace gui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace gui {
+
+// Message-box flags and answers, with the numbers the program's texts are written against.
+enum MsgBoxFlag : int {
+  vbOKOnly = 0,
+  vbYesNo = 4,
+  vbCritical = 16,
+  vbDefaultButton2 = 256,
+};
+
+enum MsgBoxResult : int {
+  vbOK = 1,
+  vbYes = 6,
+  vbNo = 7,
+};
+
+struct MessageBoxRequest {
+  QString Prompt;  // line breaks are CR LF
+  int Flags = vbOKOnly;
+  QString Title;
+};
+
+// Shows a message box and waits for the answer. The real one is a QMessageBox; tests install
+// one that records the request and answers as the test says.
+class MessageBoxPresenter {
+ public:
+  virtual ~MessageBoxPresenter() = default;
+  virtual int Present(const MessageBoxRequest& request) = 0;
+};
+
+// Installs the presenter MsgBox uses; nullptr restores the real one.
+void InstallMessageBoxPresenter(MessageBoxPresenter* presenter);
+
+// A modal message box over the active window. Without a title it carries the application title.
+int MsgBox(const QString& prompt, int flags = vbOKOnly,
+           const std::optional<QString>& title = std::nullopt);
+
+}  // namespace gui

@@ -1,0 +1,42 @@
+#include "platform/gui/UntrappedError.h"
+
+#include <QString>
+
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/ProcessEnd.h"
+#include "platform/gui/QtText.h"
+#include "platform/runtime/ErrorTrap.h"
+
+namespace gui {
+
+runtime::ErrorInfo CaptureUntrapped() noexcept {
+  try {
+    return runtime::CaptureCurrentException(u"");
+  } catch (...) {
+    // Not even the record could be made (no memory): report the bare number.
+    runtime::ErrorInfo info;
+    info.Number = runtime::ErrorNumber::OutOfMemory;
+    return info;
+  }
+}
+
+void ReportUntrappedError(const runtime::ErrorInfo& error) {
+  try {
+    runtime::Err() = error;
+    MsgBox(u"実行時エラー '%1':\r\n\r\n%2"_qs.arg(error.Number).arg(ToQString(error.Description)),
+           vbCritical);
+  } catch (...) {
+    // The box itself failed; ending is all that is left.
+  }
+  End(1);
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  bool handled = false;
+  RunUntrapped([&] { handled = QApplication::notify(receiver, event); });
+  return handled;
+}
+
+}  // namespace gui

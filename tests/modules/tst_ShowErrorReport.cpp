@@ -1,0 +1,99 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "Recorders.h"
+#include "modules/basLib.h"
+#include "platform/gui/UserLocale.h"
+#include "platform/runtime/DateText.h"
+#include "platform/runtime/ErrorInfo.h"
+
+using testing_support::RecordingMessageBox;
+using testing_support::RecordingTerminator;
+
+class tst_ShowErrorReport : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup() { terminator_.reset(); }
+  void showsTheElevenLines();
+  void yesEndsTheProgramNoReturns_data();
+  void yesEndsTheProgramNoReturns();
+  void enterAtTheRealBoxAnswersNo();
+
+ private:
+  std::unique_ptr<RecordingTerminator> terminator_;
+};
+
+void tst_ShowErrorReport::initTestCase() {
+  gui::LoadJapaneseQtTranslation(*QCoreApplication::instance());
+  runtime::InstallClock([] { return runtime::LocalDateTime{2026, 12, 20, 1, 55, 39}; });
+}
+
+void tst_ShowErrorReport::init() {
+  terminator_ = std::make_unique<RecordingTerminator>();
+  runtime::Err() = {13, u"型が一致しません。", u"frmMain.cmdKe_Click", 0};
+}
+
+void tst_ShowErrorReport::showsTheElevenLines() {
+  runtime::Err() = {51, u"", u"", 0};
+  RecordingMessageBox boxes;
+  basLib::ShowErrorReport();
+  QCOMPARE(boxes.Requests.size(), 1);
+  const gui::MessageBoxRequest& box = boxes.Requests[0];
+  QCOMPARE(box.Title, u"ｴﾗｰの通知"_qs);
+  QCOMPARE(box.Flags, 276);
+  QCOMPARE(box.Prompt,
+           u"予期しないｴﾗｰが発生しました。できるだけ速くｱﾌﾟﾘｹｰｼｮﾝを終了することを推奨します。\r\n"
+           u"\r\n"
+           u"Veltanoﾗﾝﾀｲﾑから次のようなｴﾗｰの値が返されました。\r\n"
+           u"\r\n"
+           u"Veltano ｴﾗｰ番号 : 51\r\n"
+           u"Veltano ｴﾗｰﾒｯｾｰｼﾞ : \r\n"
+           u"ｴﾗｰ発生元 : \r\n"
+           u"ﾀﾞｲﾅﾐｯｸ ﾘﾝｸ ﾗｲﾌﾞﾗﾘ ｴﾗｰ ｺｰﾄﾞ : 0\r\n"
+           u"発生日付時刻 : 2026/12/20 1:55:39\r\n"
+           u"\r\n"
+           u"ｱﾌﾟﾘｹｰｼｮﾝを今すぐ終了しますか?"_qs);
+}
+
+void tst_ShowErrorReport::yesEndsTheProgramNoReturns_data() {
+  QTest::addColumn<int>("answer");
+  QTest::addColumn<QList<int>>("exitCodes");
+  QTest::newRow("Yes") << 6 << QList<int>{1};
+  QTest::newRow("No") << 7 << QList<int>{};
+}
+
+void tst_ShowErrorReport::yesEndsTheProgramNoReturns() {
+  QFETCH(int, answer);
+  QFETCH(QList<int>, exitCodes);
+  RecordingMessageBox boxes;
+  boxes.Answers = {answer};
+  basLib::ShowErrorReport();
+  QCOMPARE(terminator_->ExitCodes, exitCodes);
+  QVERIFY(boxes.Requests.value(0).Prompt.contains(u"ｴﾗｰ発生元 : frmMain.cmdKe_Click\r\n"_qs));
+}
+
+void tst_ShowErrorReport::enterAtTheRealBoxAnswersNo() {
+  QString defaultButton;
+  QString title;
+  QTimer::singleShot(0, this, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    title = box->windowTitle();
+    defaultButton = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  basLib::ShowErrorReport();
+  QCOMPARE(title, u"ｴﾗｰの通知"_qs);
+  QCOMPARE(defaultButton, u"いいえ(&N)"_qs);
+  QVERIFY(terminator_->ExitCodes.isEmpty());
+}
+
+QTEST_MAIN(tst_ShowErrorReport)
+#include "tst_ShowErrorReport.moc"

@@ -1,0 +1,205 @@
+// Starts a program on the current X display and watches it as a user would see it: when its
+// top-level window titled NAME is mapped, how much memory it holds then, and whether a close
+// request (WM_DELETE_WINDOW, what a window manager sends for the close box) ends it.
+//
+//   x11_probe --name NAME [--timeout S] [--settle MS] [--close] [--expect-exit CODE] -- PROGRAM
+//
+// Prints key=value lines: mapped_ms, rss_kb, exit. Exits 0 when everything asked for held.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+  std::string name;
+  double timeoutSeconds = 10.0;
+  int settleMs = 0;
+  bool close = false;
+  std::optional<int> expectExit;
+  std::vector<char*> program;
+};
+
+std::optional<Options> ParseOptions(int argc, char** argv) {
+  Options options;
+  int i = 1;
+  for (; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--") {
+      ++i;
+      break;
+    }
+    if (arg == "--close") {
+      options.close = true;
+    } else if (i + 1 < argc && arg == "--name") {
+      options.name = argv[++i];
+    } else if (i + 1 < argc && arg == "--timeout") {
+      options.timeoutSeconds = std::atof(argv[++i]);
+    } else if (i + 1 < argc && arg == "--settle") {
+      options.settleMs = std::atoi(argv[++i]);
+    } else if (i + 1 < argc && arg == "--expect-exit") {
+      options.expectExit = std::atoi(argv[++i]);
+    } else {
+      return std::nullopt;
+    }
+  }
+  for (; i < argc; ++i) {
+    options.program.push_back(argv[i]);
+  }
+  if (options.name.empty() || options.program.empty()) {
+    return std::nullopt;
+  }
+  options.program.push_back(nullptr);
+  return options;
+}
+
+std::string WindowName(Display* display, Window window) {
+  const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::string name;
+  if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count,
+                         &after, &data) == Success &&
+      data != nullptr) {
+    name.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+  }
+  if (name.empty()) {
+    char* plain = nullptr;
+    if (XFetchName(display, window, &plain) != 0 && plain != nullptr) {
+      name = plain;
+      XFree(plain);
+    }
+  }
+  return name;
+}
+
+long ResidentKilobytes(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) {
+      return std::atol(line.c_str() + 6);
+    }
+  }
+  return -1;
+}
+
+void SendClose(Display* display, Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+// Waits for the child to end; -1 when it is still running after the timeout.
+int WaitForExit(pid_t pid, double timeoutSeconds) {
+  const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  while (Clock::now() < deadline) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options) {
+    std::fprintf(stderr,
+                 "usage: x11_probe --name NAME [--timeout S] [--settle MS] [--close] "
+                 "[--expect-exit CODE] -- PROGRAM [ARGS...]\n");
+    return 2;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    std::fprintf(stderr, "x11_probe: cannot open the display\n");
+    return 2;
+  }
+  const Window root = DefaultRootWindow(display);
+  XSelectInput(display, root, SubstructureNotifyMask);
+  XSync(display, False);
+
+  const auto start = Clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execv(options->program[0], options->program.data());
+    _exit(127);
+  }
+
+  std::optional<Window> mapped;
+  const auto deadline = start + std::chrono::duration<double>(options->timeoutSeconds);
+  while (!mapped && Clock::now() < deadline) {
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (event.type == MapNotify && WindowName(display, event.xmap.window) == options->name) {
+        mapped = event.xmap.window;
+        break;
+      }
+    }
+    if (!mapped) {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  }
+  if (!mapped) {
+    std::printf("mapped_ms=none\n");
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return 1;
+  }
+  const double mappedMs =
+      std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  std::printf("mapped_ms=%.1f\n", mappedMs);
+
+  if (options->settleMs > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(options->settleMs));
+    std::printf("rss_kb=%ld\n", ResidentKilobytes(pid));
+  }
+
+  bool ok = true;
+  if (options->close) {
+    SendClose(display, *mapped);
+    const int code = WaitForExit(pid, options->timeoutSeconds);
+    std::printf("exit=%d\n", code);
+    ok = code >= 0 && (!options->expectExit || code == *options->expectExit);
+    if (code < 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  } else {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
+  std::fflush(stdout);
+  XCloseDisplay(display);
+  return ok ? 0 : 1;
+}
