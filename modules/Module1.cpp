@@ -1,12 +1,17 @@
 #include "modules/Module1.h"
 
 #include "forms/frmMain.h"
+#include "modules/basLib.h"
 
 namespace Module1 {
 
 void Main() {
-  auto* main = new frmMain();
-  main->show();
+  basLib::SetHelpFile();
+  basLib::ShowSplash(0, 12);
+  // The window system owns the calculator from here; closing it ends the process.
+  auto* calculator = new frmMain();
+  basLib::CloseSplash();
+  calculator->show();
 }
 
 }  // namespace Module1

@@ -1,0 +1,81 @@
+#include "forms/frmSplash.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QScreen>
+
+#include "platform/gui/AutoSizeLabel.h"
+#include "platform/gui/Fonts.h"
+#include "platform/gui/Shape.h"
+#include "platform/gui/Twips.h"
+
+namespace {
+
+// No caption bar, no control box: a thin border only. It is a normal top-level window, so it
+// keeps its task-bar button.
+constexpr Qt::WindowFlags kBorderOnly = Qt::Window | Qt::CustomizeWindowHint;
+
+template <class Label>
+Label* MakeLabel(QWidget* form, const char* name) {
+  auto* label = new Label(form);
+  label->setObjectName(QLatin1StringView(name));
+  label->setForegroundRole(QPalette::ButtonText);
+  return label;
+}
+
+gui::Shape* MakeShape(QWidget* form, const char* name) {
+  auto* shape = new gui::Shape(form);
+  shape->setObjectName(QLatin1StringView(name));
+  shape->hide();
+  return shape;
+}
+
+}  // namespace
+
+frmSplash::frmSplash(QWidget* parent)
+    : QWidget(parent, kBorderOnly),
+      lblVersion(MakeLabel<gui::AutoSizeLabel>(this, "lblVersion")),
+      shpLoadingMax(MakeShape(this, "shpLoadingMax")),
+      lblCopyright(MakeLabel<QLabel>(this, "lblCopyright")),
+      imgSplash(MakeLabel<QLabel>(this, "imgSplash")),
+      lblAppTitle(MakeLabel<gui::AutoSizeLabel>(this, "lblAppTitle")),
+      shpLoadingNow(MakeShape(this, "shpLoadingNow")) {
+  setObjectName(u"frmSplash"_qs);
+  setWindowTitle(QString());
+  setFont(gui::DefaultFormFont());
+  setFixedSize(gui::TwipsSize(4965, 3000));
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  setAutoFillBackground(true);
+  setFocusPolicy(Qt::NoFocus);
+
+  lblVersion->setGeometry(gui::TwipsRect(3840, 1680, 855, 240));
+  lblVersion->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  lblVersion->setFont(gui::JapaneseGothicFont(12));
+
+  shpLoadingMax->setGeometry(gui::TwipsRect(2040, 2280, 2775, 135));
+  shpLoadingMax->SetBorderColor(palette().color(QPalette::WindowText));
+
+  lblCopyright->setGeometry(gui::TwipsRect(2040, 2520, 2655, 255));
+  lblCopyright->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  // Takes the size of its picture once it has one.
+  imgSplash->setGeometry(gui::TwipsRect(0, 0, 1755, 3000));
+  imgSplash->setScaledContents(false);
+
+  lblAppTitle->setGeometry(gui::TwipsRect(2160, 960, 1560, 315));
+  lblAppTitle->setFont(gui::JapaneseGothicFont(15.75, true));
+
+  shpLoadingNow->setGeometry(gui::TwipsRect(2040, 2280, 1215, 135));
+  shpLoadingNow->SetFillColor(QColor(0x80, 0x80, 0x80));
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect centred(QPoint(), size());
+    centred.moveCenter(screen->availableGeometry().center());
+    move(centred.topLeft());
+  }
+}
+
+frmSplash::~frmSplash() = default;

@@ -1,0 +1,21 @@
+#include "platform/gui/AutoSizeLabel.h"
+
+#include <QEvent>
+
+namespace gui {
+
+AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QLabel(parent) {}
+
+void AutoSizeLabel::setCaption(const QString& caption) {
+  setText(caption);
+  adjustSize();
+}
+
+void AutoSizeLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    adjustSize();
+  }
+}
+
+}  // namespace gui

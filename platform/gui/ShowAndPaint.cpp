@@ -1,0 +1,23 @@
+#include "platform/gui/ShowAndPaint.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace gui {
+
+void ShowAndPaint(QWidget& window) {
+  window.show();
+  QCoreApplication::processEvents();
+  // An X server maps the window and sends its expose a moment later; painting before that
+  // would draw into nothing.
+  const QDeadlineTimer deadline(1000);
+  QWindow* handle = window.windowHandle();
+  while (handle != nullptr && !handle->isExposed() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  window.repaint();
+}
+
+}  // namespace gui

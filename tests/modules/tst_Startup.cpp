@@ -1,0 +1,253 @@
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <memory>
+
+#include "Recorders.h"
+#include "forms/frmMain.h"
+#include "forms/frmSplash.h"
+#include "modules/Module1.h"
+#include "modules/basLib.h"
+#include "platform/gui/AutoSizeLabel.h"
+#include "platform/gui/Shape.h"
+#include "platform/gui/UntrappedError.h"
+#include "platform/runtime/AppInfo.h"
+
+using testing_support::RecordingMessageBox;
+using testing_support::RecordingTerminator;
+
+namespace {
+
+template <class Form>
+Form* FindForm() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* form = qobject_cast<Form*>(window)) {
+      return form;
+    }
+  }
+  return nullptr;
+}
+
+// Notes, in order, what the start-up does that a user could see.
+class StartupWatcher final : public QObject {
+ public:
+  QStringList Seen;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool isSplash = watched->inherits("frmSplash");
+    const bool isMain = watched->inherits("frmMain");
+    if (isSplash && event->type() == QEvent::Paint) {
+      Note(u"splash painted"_qs);
+    } else if (isMain && event->type() == QEvent::ChildAdded) {
+      Note(u"main loading"_qs);
+    } else if (isMain && event->type() == QEvent::Show) {
+      Note(FindForm<frmSplash>() == nullptr ? u"main shown, splash gone"_qs
+                                            : u"main shown, splash still there"_qs);
+    }
+    return false;
+  }
+
+ private:
+  void Note(const QString& what) {
+    if (Seen.isEmpty() || Seen.back() != what) {
+      Seen << what;
+    }
+  }
+};
+
+}  // namespace
+
+class tst_Startup : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void joinsTheHelpFilePath_data();
+  void joinsTheHelpFilePath();
+  void setHelpFileUsesTheExecutable();
+  void splashShowsTitleVersionAndCopyright();
+  void splashHasTheLayoutOfItsTable_data();
+  void splashHasTheLayoutOfItsTable();
+  void splashProgressBar_data();
+  void splashProgressBar();
+  void splashTitleFontSize_data();
+  void splashTitleFontSize();
+  void mainPaintsTheSplashBeforeLoadingTheCalculator();
+  void missingBitmapEndsInTheRuntimeErrorBox();
+
+ private:
+  std::unique_ptr<RecordingMessageBox> boxes_;
+  std::unique_ptr<RecordingTerminator> terminator_;
+};
+
+void tst_Startup::init() {
+  boxes_ = std::make_unique<RecordingMessageBox>();
+  terminator_ = std::make_unique<RecordingTerminator>();
+}
+
+void tst_Startup::cleanup() {
+  basLib::CloseSplash();
+  delete FindForm<frmMain>();
+  QVERIFY(boxes_->Requests.isEmpty() || QTest::currentTestFunction() ==
+                                            QByteArray("missingBitmapEndsInTheRuntimeErrorBox"));
+  boxes_.reset();
+  terminator_.reset();
+}
+
+void tst_Startup::joinsTheHelpFilePath_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QString>("exeName");
+  QTest::addColumn<QChar>("separator");
+  QTest::addColumn<QString>("helpFile");
+  QTest::newRow("unix directory") << "/usr/bin" << "veltano" << QChar('/') << "/usr/bin/veltano.hlp";
+  QTest::newRow("unix root") << "/" << "veltano" << QChar('/') << "/veltano.hlp";
+  QTest::newRow("windows directory") << "C:\\Program Files\\Veltano" << "VELTANO" << QChar('\\')
+                                     << "C:\\Program Files\\Veltano\\VELTANO.hlp";
+  QTest::newRow("drive root") << "C:\\" << "VELTANO" << QChar('\\') << "C:\\VELTANO.hlp";
+}
+
+void tst_Startup::joinsTheHelpFilePath() {
+  QFETCH(QString, path);
+  QFETCH(QString, exeName);
+  QFETCH(QChar, separator);
+  QFETCH(QString, helpFile);
+  QCOMPARE(QString::fromStdU16String(basLib::HelpFilePath(
+               path.toStdU16String(), exeName.toStdU16String(), separator.unicode())),
+           helpFile);
+}
+
+void tst_Startup::setHelpFileUsesTheExecutable() {
+  runtime::SetExecutablePath(u"/opt/veltano/bin/veltano", u'/');
+  basLib::SetHelpFile();
+  QCOMPARE(QString::fromStdU16String(runtime::App().HelpFile), u"/opt/veltano/bin/veltano.hlp"_qs);
+}
+
+void tst_Startup::splashShowsTitleVersionAndCopyright() {
+  basLib::ShowSplash(0, 12);
+  auto* splash = FindForm<frmSplash>();
+  QVERIFY(splash != nullptr);
+  QVERIFY(splash->isVisible());
+  QCOMPARE(splash->lblAppTitle->text(), u"Veltano"_qs);
+  QCOMPARE(splash->lblVersion->text(), u"Ver.1.1.2"_qs);
+  QCOMPARE(splash->lblCopyright->text(),
+           QString::fromStdU16String(runtime::App().LegalCopyright));
+  QCOMPARE(splash->imgSplash->pixmap().size(), QSize(117, 201));
+  QCOMPARE(splash->imgSplash->size(), QSize(117, 201));
+  QCOMPARE(splash->imgSplash->pixmap().depth(), 32);  // 24-bit BMP, as Qt holds it
+  QVERIFY(splash->windowTitle().isEmpty());
+  QVERIFY(!splash->windowFlags().testFlag(Qt::WindowTitleHint));
+  QCOMPARE(splash->size(), QSize(331, 200));
+  QCOMPARE(splash->palette().color(QPalette::Window), QColor(Qt::white));
+  for (QWidget* child : splash->findChildren<QWidget*>()) {
+    QCOMPARE(child->focusPolicy(), Qt::NoFocus);
+  }
+
+  basLib::CloseSplash();
+  QVERIFY(FindForm<frmSplash>() == nullptr);
+}
+
+void tst_Startup::splashHasTheLayoutOfItsTable_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QPoint>("topLeft");
+  QTest::newRow("lblVersion") << "lblVersion" << QPoint(256, 112);
+  QTest::newRow("shpLoadingMax") << "shpLoadingMax" << QPoint(136, 152);
+  QTest::newRow("lblCopyright") << "lblCopyright" << QPoint(136, 168);
+  QTest::newRow("imgSplash") << "imgSplash" << QPoint(0, 0);
+  QTest::newRow("lblAppTitle") << "lblAppTitle" << QPoint(144, 64);
+  QTest::newRow("shpLoadingNow") << "shpLoadingNow" << QPoint(136, 152);
+}
+
+void tst_Startup::splashHasTheLayoutOfItsTable() {
+  QFETCH(QString, name);
+  QFETCH(QPoint, topLeft);
+  frmSplash splash;
+  auto* control = splash.findChild<QWidget*>(name);
+  QVERIFY(control != nullptr);
+  QCOMPARE(control->pos(), topLeft);
+  QCOMPARE(splash.lblVersion->font().pointSizeF(), 12.0);
+  QVERIFY(!splash.lblVersion->font().bold());
+  QCOMPARE(splash.lblAppTitle->font().pointSizeF(), 15.75);
+  QVERIFY(splash.lblAppTitle->font().bold());
+  QCOMPARE(splash.shpLoadingMax->size(), QSize(185, 9));
+  QCOMPARE(splash.shpLoadingNow->size(), QSize(81, 9));
+  // Later controls lie on top of earlier ones.
+  const QObjectList order = splash.children();
+  QCOMPARE(order.indexOf(splash.lblVersion), 0);
+  QCOMPARE(order.indexOf(splash.shpLoadingNow), 5);
+}
+
+void tst_Startup::splashProgressBar_data() {
+  QTest::addColumn<int>("loadingMax");
+  QTest::addColumn<bool>("visible");
+  QTest::newRow("not asked for") << 0 << false;
+  QTest::newRow("maximum 100") << 100 << true;
+  QTest::newRow("negative maximum") << -5 << true;
+}
+
+void tst_Startup::splashProgressBar() {
+  QFETCH(int, loadingMax);
+  QFETCH(bool, visible);
+  basLib::ShowSplash(static_cast<std::int16_t>(loadingMax), 0);
+  auto* splash = FindForm<frmSplash>();
+  QVERIFY(splash != nullptr);
+  QCOMPARE(splash->shpLoadingMax->isVisible(), visible);
+  QCOMPARE(splash->shpLoadingNow->isVisible(), visible);
+  QCOMPARE(splash->LoadingMaxValue, visible ? loadingMax : 0);
+  QCOMPARE(splash->shpLoadingNow->width(), visible ? 0 : 81);
+}
+
+void tst_Startup::splashTitleFontSize_data() {
+  QTest::addColumn<int>("titleFontSize");
+  QTest::addColumn<double>("pointSize");
+  QTest::newRow("0 keeps the design size") << 0 << 15.75;
+  QTest::newRow("12 as start-up asks") << 12 << 12.0;
+}
+
+void tst_Startup::splashTitleFontSize() {
+  QFETCH(int, titleFontSize);
+  QFETCH(double, pointSize);
+  basLib::ShowSplash(0, static_cast<std::int16_t>(titleFontSize));
+  auto* splash = FindForm<frmSplash>();
+  QVERIFY(splash != nullptr);
+  QCOMPARE(splash->lblAppTitle->font().pointSizeF(), pointSize);
+  QVERIFY(splash->lblAppTitle->font().bold());
+  // The title is exactly as large as its caption at that size.
+  QCOMPARE(splash->lblAppTitle->size(), splash->lblAppTitle->sizeHint());
+}
+
+void tst_Startup::mainPaintsTheSplashBeforeLoadingTheCalculator() {
+  runtime::SetExecutablePath(u"/usr/bin/veltano", u'/');
+  runtime::App().HelpFile.clear();
+  StartupWatcher watcher;
+  qApp->installEventFilter(&watcher);
+  Module1::Main();
+  qApp->removeEventFilter(&watcher);
+
+  QCOMPARE(watcher.Seen, (QStringList{u"splash painted"_qs, u"main loading"_qs,
+                                      u"main shown, splash gone"_qs}));
+  QCOMPARE(QString::fromStdU16String(runtime::App().HelpFile), u"/usr/bin/veltano.hlp"_qs);
+  auto* calculator = FindForm<frmMain>();
+  QVERIFY(calculator != nullptr);
+  QVERIFY(calculator->isVisible());
+}
+
+void tst_Startup::missingBitmapEndsInTheRuntimeErrorBox() {
+  Q_CLEANUP_RESOURCE(veltano_resources);
+  gui::RunUntrapped(Module1::Main);
+  Q_INIT_RESOURCE(veltano_resources);
+
+  QCOMPARE(boxes_->Requests.size(), 1);
+  QCOMPARE(boxes_->Requests[0].Flags, 16);
+  QCOMPARE(boxes_->Requests[0].Title, u"Veltano"_qs);
+  QCOMPARE(boxes_->Requests[0].Prompt,
+           u"実行時エラー '326':\r\n\r\n指定されたリソースが見つかりません。"_qs);
+  QCOMPARE(terminator_->ExitCodes, QList<int>{1});
+  // The calculator never loaded.
+  QVERIFY(FindForm<frmMain>() == nullptr);
+}
+
+QTEST_MAIN(tst_Startup)
+#include "tst_Startup.moc"
