@@ -14,7 +14,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   fonts-ipafont-gothic
   libx11-dev xvfb xauth x11-utils
-  dpkg-dev file
+  dpkg-dev file desktop-file-utils
 )
 
 as_root() {
