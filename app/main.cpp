@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(u":/icon/veltano.png"_qs));
   gui::ReadUserNumberSigns();
   gui::LoadJapaneseQtTranslation(app);
-  InstallSharedRoutines({basLib::ShowErrorReport, nullptr});
+  InstallSharedRoutines({basLib::ShowErrorReport, basLib::ShowVersionInfo});
 
   gui::RunUntrapped(Module1::Main);
   return QApplication::exec();

@@ -1,10 +1,15 @@
 #include "modules/basLib.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <string>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "forms/frmAbout.h"
+#include "forms/frmMain.h"
 #include "forms/frmSplash.h"
 #include "platform/gui/AutoSizeLabel.h"
 #include "platform/gui/Fonts.h"
@@ -33,6 +38,21 @@ QPointer<frmSplash>& Splash() {
 QString VersionNumbers() {
   const runtime::AppInfo& app = runtime::App();
   return u"%1.%2.%3"_qs.arg(app.Major).arg(app.Minor).arg(app.Revision);
+}
+
+// A read-only field shows the start of its text, as a user reads it.
+void ShowField(QLineEdit& field, const QString& text) {
+  field.setText(text);
+  field.setCursorPosition(0);
+}
+
+frmMain* MainForm() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* form = qobject_cast<frmMain*>(window)) {
+      return form;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -87,6 +107,34 @@ void ShowSplash(std::int16_t loadingMax, std::int16_t titleFontSize) {
 void CloseSplash() {
   runtime::WithErrorTrap(
       u"basLib.CloseSplash", [] { delete Splash().data(); }, ShowErrorReport);
+}
+
+void ShowVersionInfo(const QString& createDate, const QString& updateDate,
+                     const QString& versionUpSummary, const QPixmap& /*picture*/,
+                     const QString& description) {
+  runtime::WithErrorTrap(
+      u"basLib.ShowVersionInfo",
+      [&] {
+        frmMain* calculator = MainForm();
+        // Loaded afresh at every opening, so it always starts from its design values.
+        frmAbout about(calculator);
+        const runtime::AppInfo& app = runtime::App();
+        const QString title = gui::ToQString(app.Title);
+        about.setWindowTitle(title + u" のﾊﾞｰｼﾞｮﾝ情報"_qs);
+        if (calculator != nullptr) {
+          about.imgIcon->setPixmap(calculator->windowIcon().pixmap(32, 32));
+        }
+        ShowField(*about.txtTitle, title);
+        ShowField(*about.txtVersion, u"ﾊﾞｰｼﾞｮﾝ "_qs + VersionNumbers());
+        about.txtDescription->setPlainText(
+            gui::ForDisplay(description.isEmpty() ? gui::ToQString(app.FileDescription) : description));
+        ShowField(*about.txtCreateDate, createDate);
+        ShowField(*about.txtUpdateDate, updateDate);
+        about.txtVersionUp->setPlainText(gui::ForDisplay(versionUpSummary));
+        about.lblCopyright->setText(gui::ToQString(app.LegalCopyright));
+        about.exec();
+      },
+      ShowErrorReport);
 }
 
 void ShowErrorReport() {

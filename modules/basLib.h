@@ -29,6 +29,13 @@ void ShowSplash(std::int16_t loadingMax, std::int16_t titleFontSize);
 // Takes the splash down.
 void CloseSplash();
 
+// Fills the version-information dialog and shows it modally over the calculator; returns when
+// it has been closed. The picture is accepted and not used. An empty description shows the
+// product description.
+void ShowVersionInfo(const QString& createDate, const QString& updateDate,
+                     const QString& versionUpSummary, const QPixmap& picture,
+                     const QString& description);
+
 // Shows the current runtime error in full and asks whether to end the program: Yes ends it
 // (exit code 1), No returns to the caller.
 void ShowErrorReport();

@@ -12,6 +12,8 @@ std::u16string ErrorDescription(std::int32_t number) {
       return u"型が一致しません。";
     case ErrorNumber::ResourceNotFound:
       return u"指定されたリソースが見つかりません。";
+    case ErrorNumber::FileNotFound:
+      return u"ファイルが見つかりません。";
     case ErrorNumber::Internal:
       return u"内部エラーです。";
     default:

@@ -12,6 +12,7 @@ inline constexpr std::int32_t Overflow = 6;
 inline constexpr std::int32_t OutOfMemory = 7;
 inline constexpr std::int32_t TypeMismatch = 13;
 inline constexpr std::int32_t Internal = 51;
+inline constexpr std::int32_t FileNotFound = 53;
 inline constexpr std::int32_t ResourceNotFound = 326;
 }  // namespace ErrorNumber
 

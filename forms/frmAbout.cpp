@@ -1,0 +1,255 @@
+#include "forms/frmAbout.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "forms/SharedRoutines.h"
+#include "platform/gui/AutoSizeLabel.h"
+#include "platform/gui/Fonts.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/QtText.h"
+#include "platform/gui/Twips.h"
+#include "platform/os/FileSystem.h"
+#include "platform/os/ProgramLauncher.h"
+#include "platform/os/Registry.h"
+#include "platform/os/SystemCodePage.h"
+#include "platform/runtime/ErrorTrap.h"
+#include "platform/runtime/RuntimeError.h"
+
+namespace {
+
+constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                         Qt::MSWindowsFixedSizeDialogHint;
+
+constexpr std::size_t kValueBufferSize = 1024;
+
+// Locked, borderless, on the button face: a text the user can select and copy, not edit.
+QLineEdit* MakeReadOnlyField(QWidget* dialog, const char* name, QRect geometry) {
+  auto* field = new QLineEdit(dialog);
+  field->setObjectName(QLatin1StringView(name));
+  field->setReadOnly(true);
+  field->setFrame(false);
+  field->setBackgroundRole(QPalette::Button);
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+  field->setPalette(palette);
+  field->setGeometry(geometry);
+  return field;
+}
+
+QPlainTextEdit* MakeMultiLineField(QWidget* dialog, const char* name, QRect geometry) {
+  auto* field = new QPlainTextEdit(dialog);
+  field->setObjectName(QLatin1StringView(name));
+  field->setReadOnly(true);
+  field->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  field->setFocusPolicy(Qt::StrongFocus);
+  field->setTabChangesFocus(true);
+  field->setGeometry(geometry);
+  return field;
+}
+
+template <class Label = QLabel>
+Label* MakeLabel(QWidget* dialog, const char* name, const QString& caption, QRect geometry) {
+  auto* label = new Label(dialog);
+  label->setObjectName(QLatin1StringView(name));
+  label->setText(caption);
+  label->setAutoFillBackground(true);
+  label->setGeometry(geometry);
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* dialog, const char* name, const QString& caption, QRect geometry) {
+  auto* button = new QPushButton(caption, dialog);
+  button->setObjectName(QLatin1StringView(name));
+  button->setAutoDefault(true);
+  button->setGeometry(geometry);
+  return button;
+}
+
+// Closes a registry key however the reading ends.
+class OpenKey {
+ public:
+  OpenKey(os::Registry& registry, os::RegKey key) : registry_(registry), key_(key) {}
+  ~OpenKey() { registry_.CloseKey(key_); }
+  OpenKey(const OpenKey&) = delete;
+  OpenKey& operator=(const OpenKey&) = delete;
+
+ private:
+  os::Registry& registry_;
+  os::RegKey key_;
+};
+
+}  // namespace
+
+frmAbout::frmAbout(QWidget* parent)
+    : QDialog(parent, kFixedDialog),
+      imgIcon(new QLabel(this)),
+      txtTitle(MakeReadOnlyField(this, "txtTitle", gui::TwipsRect(1080, 240, 4455, 270))),
+      txtVersion(MakeReadOnlyField(this, "txtVersion", gui::TwipsRect(1080, 600, 4455, 270))),
+      txtDescription(
+          MakeMultiLineField(this, "txtDescription", gui::TwipsRect(1080, 960, 4455, 495))),
+      Label1(MakeLabel(this, "Label1", u"作成日:"_qs, gui::TwipsRect(240, 1576, 615, 255))),
+      txtCreateDate(
+          MakeReadOnlyField(this, "txtCreateDate", gui::TwipsRect(960, 1560, 1215, 270))),
+      Label3(MakeLabel(this, "Label3", u"最終ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ日:"_qs,
+                       gui::TwipsRect(2640, 1560, 1575, 255))),
+      txtUpdateDate(
+          MakeReadOnlyField(this, "txtUpdateDate", gui::TwipsRect(4320, 1560, 1215, 270))),
+      lblHistory(MakeLabel<gui::AutoSizeLabel>(this, "lblHistory",
+                                               u"今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要(&V) :"_qs,
+                                               gui::TwipsRect(240, 1920, 2190, 180))),
+      txtVersionUp(
+          MakeMultiLineField(this, "txtVersionUp", gui::TwipsRect(240, 2160, 5295, 1695))),
+      cmdOK(MakeButton(this, "cmdOK", u"OK"_qs, gui::TwipsRect(4245, 3945, 1380, 345))),
+      lblDisclaimer(MakeLabel(this, "lblDisclaimer",
+                              u"このｿﾌﾄを使用した結果について、作者は一切の責任を負わないこととします。"_qs,
+                              gui::TwipsRect(240, 4080, 3165, 420))),
+      cmdSysInfo(MakeButton(this, "cmdSysInfo", u"ｼｽﾃﾑ情報(&S)..."_qs,
+                            gui::TwipsRect(4245, 4395, 1380, 345))),
+      lblCopyright(MakeLabel(this, "lblCopyright", QString(), gui::TwipsRect(240, 4560, 3855, 255))) {
+  setObjectName(u"frmAbout"_qs);
+  setFont(gui::DefaultFormFont());
+  setFixedSize(gui::TwipsSize(5730, 4815));
+  // Not centred over the main window: the client area opens at a fixed place on the screen.
+  setGeometry(QRect(QPoint(gui::Twips(2340), gui::Twips(1935)), size()));
+
+  imgIcon->setObjectName(u"imgIcon"_qs);
+  imgIcon->setGeometry(gui::TwipsRect(240, 240, 480, 480));
+
+  // A multi-line field that is only shown: no border, button face, no scroll bars.
+  txtDescription->setFrameShape(QFrame::NoFrame);
+  txtDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  txtDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette face = txtDescription->palette();
+  face.setColor(QPalette::Base, face.color(QPalette::Button));
+  txtDescription->setPalette(face);
+
+  txtVersionUp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  lblHistory->adjustSize();
+  // The access key of a label goes to the next control in tab order that takes the focus.
+  lblHistory->setBuddy(txtTitle);
+  // What a screen reader names each field by: the caption beside it where there is one (the
+  // label that only passes its access key on to txtTitle is not that field's caption).
+  txtTitle->setAccessibleName(u"ﾀｲﾄﾙ"_qs);
+  txtVersion->setAccessibleName(u"ﾊﾞｰｼﾞｮﾝ"_qs);
+  txtDescription->setAccessibleName(u"説明"_qs);
+  Label1->setBuddy(txtCreateDate);
+  Label3->setBuddy(txtUpdateDate);
+  txtVersionUp->setAccessibleName(u"今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要"_qs);
+
+  QPalette black = lblDisclaimer->palette();
+  black.setColor(QPalette::WindowText, Qt::black);
+  lblDisclaimer->setPalette(black);
+  lblDisclaimer->setWordWrap(true);
+  lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  cmdSysInfo->setToolTip(u"Microsoft ｼｽﾃﾑ情報を起動します"_qs);
+  lblCopyright->setFont(gui::JapaneseGothicFont(9, true));
+
+  cmdOK->setDefault(true);
+  connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+  connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+
+  QWidget* const tabOrder[] = {txtVersionUp, cmdOK,          cmdSysInfo,    txtTitle,
+                               txtVersion,   txtDescription, txtCreateDate, txtUpdateDate};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
+    setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  }
+  txtVersionUp->setFocus();
+}
+
+frmAbout::~frmAbout() = default;
+
+void frmAbout::reject() { cmdOK->click(); }
+
+void frmAbout::cmdOK_Click() {
+  runtime::WithErrorTrap(
+      u"frmAbout.cmdOK_Click", [this] { done(QDialog::Accepted); }, CallShowErrorReport);
+}
+
+void frmAbout::cmdSysInfo_Click() {
+  runtime::WithErrorTrap(
+      u"frmAbout.cmdSysInfo_Click", [this] { StartSysInfo(); }, CallShowErrorReport);
+}
+
+void frmAbout::StartSysInfo() {
+  const auto unavailable = [] { gui::MsgBox(u"現時点ではｼｽﾃﾑ情報を使用できません"_qs, gui::vbOKOnly); };
+  runtime::WithErrorTrap(
+      u"frmAbout.StartSysInfo",
+      [&] {
+        QString command;
+        QString value;
+        if (GetKeyValue(os::kHKeyLocalMachine, u"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"_qs,
+                        u"PATH"_qs, value) != 0) {
+          command = value;
+        } else if (GetKeyValue(os::kHKeyLocalMachine,
+                               u"SOFTWARE\\Microsoft\\Shared Tools Location"_qs, u"MSINFO"_qs,
+                               value) != 0 &&
+                   os::CurrentFileSystem().FileExists(gui::ToU16(value + u"\\MSINFO32.EXE"_qs))) {
+          command = value + u"\\MSINFO32.EXE"_qs;
+        } else {
+          unavailable();
+          return;
+        }
+        const std::int32_t error = os::CurrentProgramLauncher().Start(gui::ToU16(command));
+        if (error != 0) {
+          throw runtime::RuntimeError(runtime::ErrorNumber::FileNotFound, u"frmAbout.StartSysInfo",
+                                      error);
+        }
+      },
+      unavailable);
+}
+
+std::int16_t frmAbout::GetKeyValue(std::uint32_t rootKey, const QString& keyName,
+                                   const QString& valueName, QString& value) {
+  std::int16_t result = 0;
+  runtime::WithErrorTrap(
+      u"frmAbout.GetKeyValue",
+      [&] {
+        os::Registry& registry = os::CurrentRegistry();
+        os::RegKey key = 0;
+        // Reading is all that is asked; a key that failed to open is not closed.
+        if (registry.OpenKey(rootKey, gui::ToU16(keyName), 0, os::kKeyRead, key) !=
+            os::kErrorSuccess) {
+          value.clear();
+          return;
+        }
+        const OpenKey closeOnExit(registry, key);
+        std::array<std::byte, kValueBufferSize> buffer{};
+        std::uint32_t type = 0;
+        std::uint32_t length = kValueBufferSize;
+        if (registry.QueryValue(key, gui::ToU16(valueName), type, buffer, length) !=
+            os::kErrorSuccess) {
+          value.clear();
+          return;
+        }
+        const std::span<const std::byte> bytes(buffer.data(),
+                                               std::min<std::size_t>(length, kValueBufferSize));
+        if (type == os::kRegSz) {
+          // REG_SZ data usually, but not always, ends in its NUL.
+          const bool endsInNul = !bytes.empty() && bytes.back() == std::byte{0};
+          value = gui::ToQString(
+              os::DecodeSystemCodePage(bytes.first(bytes.size() - (endsInNul ? 1 : 0))));
+        } else if (type == os::kRegDword) {
+          std::uint32_t number = 0;
+          for (std::size_t i = 0; i < std::min<std::size_t>(bytes.size(), 4); ++i) {
+            number |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
+          }
+          value = QString::number(number);
+        } else {
+          return;
+        }
+        result = -1;
+      },
+      CallShowErrorReport);
+  return result;
+}

@@ -1,0 +1,300 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "FakeOs.h"
+#include "Recorders.h"
+#include "forms/SharedRoutines.h"
+#include "forms/frmAbout.h"
+#include "platform/gui/AutoSizeLabel.h"
+
+using testing_support::FakeFileSystem;
+using testing_support::FakeLauncher;
+using testing_support::FakeRegistry;
+using testing_support::RecordingMessageBox;
+
+namespace {
+
+const QString kPlace1 = u"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"_qs;
+const QString kPlace2 = u"SOFTWARE\\Microsoft\\Shared Tools Location"_qs;
+
+FakeRegistry::Value Bytes(std::uint32_t type, std::initializer_list<int> bytes) {
+  FakeRegistry::Value value{type, {}};
+  for (int b : bytes) {
+    value.Data.push_back(static_cast<std::byte>(b));
+  }
+  return value;
+}
+
+}  // namespace
+
+class tst_frmAbout : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void readsOneValue_data();
+  void readsOneValue();
+  void failsWithoutTouchingAnUnopenedKey();
+  void leavesTheValueForAnUnsupportedType();
+  void startsTheToolFromThePlaceThatHasIt_data();
+  void startsTheToolFromThePlaceThatHasIt();
+  void saysUnavailableWhenTheToolCannotStart();
+
+  void hasTheLayoutOfItsControlTable_data();
+  void hasTheLayoutOfItsControlTable();
+  void opensWithFocusInTheSummaryAndTabsInOrder();
+  void accessKeysMoveAndPress();
+  void closes_data();
+  void closes();
+
+ private:
+  std::unique_ptr<FakeRegistry> registry_;
+  std::unique_ptr<FakeFileSystem> files_;
+  std::unique_ptr<FakeLauncher> launcher_;
+  std::unique_ptr<RecordingMessageBox> boxes_;
+  std::unique_ptr<frmAbout> about_;
+  int reports_ = 0;
+};
+
+void tst_frmAbout::init() {
+  registry_ = std::make_unique<FakeRegistry>();
+  files_ = std::make_unique<FakeFileSystem>();
+  launcher_ = std::make_unique<FakeLauncher>();
+  boxes_ = std::make_unique<RecordingMessageBox>();
+  reports_ = 0;
+  InstallSharedRoutines({[this] { ++reports_; }, {}});
+  about_ = std::make_unique<frmAbout>();
+}
+
+void tst_frmAbout::cleanup() {
+  about_.reset();
+  QCOMPARE(reports_, 0);
+  QCOMPARE(registry_->OpenKeys, 0);  // every key that was opened was closed
+  InstallSharedRoutines({});
+  boxes_.reset();
+  launcher_.reset();
+  files_.reset();
+  registry_.reset();
+}
+
+void tst_frmAbout::readsOneValue_data() {
+  QTest::addColumn<int>("type");
+  QTest::addColumn<QByteArray>("data");
+  QTest::addColumn<int>("result");
+  QTest::addColumn<QString>("value");
+  QTest::newRow("REG_SZ with its NUL") << 1 << QByteArray("C:\\Tools\\msinfo32.exe", 22) << -1
+                                       << u"C:\\Tools\\msinfo32.exe"_qs;
+  QTest::newRow("REG_SZ without NUL") << 1 << QByteArray("C:\\Tools") << -1 << u"C:\\Tools"_qs;
+  QTest::newRow("zero bytes") << 1 << QByteArray() << -1 << QString();
+  QTest::newRow("only a NUL") << 1 << QByteArray("\0", 1) << -1 << QString();
+  QTest::newRow("Japanese in the system code page")
+      << 1 << QByteArray("/opt/ツール\0", 15) << -1 << u"/opt/ツール"_qs;
+  QTest::newRow("1024 bytes fit") << 1 << QByteArray(1023, 'a') + QByteArray(1, '\0') << -1
+                                  << QString(1023, u'a');
+  QTest::newRow("1025 bytes do not") << 1 << QByteArray(1024, 'a') + QByteArray(1, '\0') << 0
+                                     << QString();
+  QTest::newRow("REG_DWORD 10000") << 4 << QByteArray("\x10\x27\x00\x00", 4) << -1 << u"10000"_qs;
+  QTest::newRow("REG_DWORD with leading zero bytes")
+      << 4 << QByteArray("\x01\x00\x00\x01", 4) << -1 << u"16777217"_qs;
+  QTest::newRow("REG_DWORD largest") << 4 << QByteArray("\xff\xff\xff\xff", 4) << -1
+                                     << u"4294967295"_qs;
+}
+
+void tst_frmAbout::readsOneValue() {
+  QFETCH(int, type);
+  QFETCH(QByteArray, data);
+  QFETCH(int, result);
+  QFETCH(QString, value);
+  FakeRegistry::Value stored{static_cast<std::uint32_t>(type), {}};
+  for (char c : data) {
+    stored.Data.push_back(static_cast<std::byte>(c));
+  }
+  registry_->SetValue(kPlace1, u"PATH"_qs, stored);
+  QString read = u"before"_qs;
+  QCOMPARE(about_->GetKeyValue(0x80000002, kPlace1, u"PATH"_qs, read), result);
+  QCOMPARE(read, value);
+  QCOMPARE(registry_->Accesses, QList<std::uint32_t>{0x20019});
+  QCOMPARE(registry_->Closed.size(), 1);
+}
+
+void tst_frmAbout::failsWithoutTouchingAnUnopenedKey() {
+  QString value = u"before"_qs;
+  QCOMPARE(about_->GetKeyValue(0x80000002, kPlace1, u"PATH"_qs, value), 0);
+  QCOMPARE(value, QString());
+  QVERIFY(registry_->Closed.isEmpty());
+
+  registry_->SetText(kPlace1, u"OTHER"_qs, "x");
+  value = u"before"_qs;
+  QCOMPARE(about_->GetKeyValue(0x80000002, kPlace1, u"PATH"_qs, value), 0);
+  QCOMPARE(value, QString());
+  QCOMPARE(registry_->Closed.size(), 1);
+}
+
+void tst_frmAbout::leavesTheValueForAnUnsupportedType() {
+  registry_->SetValue(kPlace1, u"PATH"_qs, Bytes(2, {'x', 0}));  // REG_EXPAND_SZ
+  QString value = u"before"_qs;
+  QCOMPARE(about_->GetKeyValue(0x80000002, kPlace1, u"PATH"_qs, value), 0);
+  QCOMPARE(value, u"before"_qs);
+  QCOMPARE(registry_->Closed.size(), 1);
+}
+
+void tst_frmAbout::startsTheToolFromThePlaceThatHasIt_data() {
+  QTest::addColumn<bool>("place1");
+  QTest::addColumn<int>("place1Type");
+  QTest::addColumn<bool>("place2");
+  QTest::addColumn<bool>("fileThere");
+  QTest::addColumn<QString>("started");
+  QTest::addColumn<QStringList>("opened");
+  const QStringList both = {kPlace1, kPlace2};
+  QTest::newRow("place 1, place 2 not consulted") << true << 1 << true << true
+                                                  << u"C:\\Program Files\\Tools\\msinfo32.exe"_qs
+                                                  << QStringList{kPlace1};
+  QTest::newRow("place 2 with the file") << false << 1 << true << true
+                                         << u"C:\\Shared\\MSINFO32.EXE"_qs << both;
+  QTest::newRow("place 2 without the file") << false << 1 << true << false << QString() << both;
+  QTest::newRow("neither") << false << 1 << false << false << QString() << both;
+  QTest::newRow("unsupported type at place 1 falls through")
+      << true << 7 << true << true << u"C:\\Shared\\MSINFO32.EXE"_qs << both;
+}
+
+void tst_frmAbout::startsTheToolFromThePlaceThatHasIt() {
+  QFETCH(bool, place1);
+  QFETCH(int, place1Type);
+  QFETCH(bool, place2);
+  QFETCH(bool, fileThere);
+  QFETCH(QString, started);
+  QFETCH(QStringList, opened);
+  if (place1) {
+    FakeRegistry::Value value{static_cast<std::uint32_t>(place1Type), {}};
+    for (char c : QByteArray("C:\\Program Files\\Tools\\msinfo32.exe")) {
+      value.Data.push_back(static_cast<std::byte>(c));
+    }
+    registry_->SetValue(kPlace1, u"PATH"_qs, value);
+  }
+  if (place2) {
+    registry_->SetText(kPlace2, u"MSINFO"_qs, "C:\\Shared");
+  }
+  if (fileThere) {
+    files_->Files << u"C:\\Shared\\MSINFO32.EXE"_qs;
+  }
+
+  about_->StartSysInfo();
+
+  QCOMPARE(registry_->Opened, opened);
+  if (started.isEmpty()) {
+    QVERIFY(launcher_->Started.isEmpty());
+    QCOMPARE(boxes_->Requests.size(), 1);
+    QCOMPARE(boxes_->Requests[0].Prompt, u"現時点ではｼｽﾃﾑ情報を使用できません"_qs);
+    QCOMPARE(boxes_->Requests[0].Flags, 0);
+    QCOMPARE(boxes_->Requests[0].Title, u"Veltano"_qs);
+  } else {
+    QCOMPARE(launcher_->Started, QStringList{started});
+    QVERIFY(boxes_->Requests.isEmpty());
+  }
+}
+
+void tst_frmAbout::saysUnavailableWhenTheToolCannotStart() {
+  registry_->SetText(kPlace1, u"PATH"_qs, "C:\\Gone\\msinfo32.exe");
+  launcher_->Error = 2;
+  about_->StartSysInfo();
+  QCOMPARE(launcher_->Started, QStringList{u"C:\\Gone\\msinfo32.exe"_qs});
+  QCOMPARE(boxes_->Requests.size(), 1);
+  QCOMPARE(boxes_->Requests[0].Prompt, u"現時点ではｼｽﾃﾑ情報を使用できません"_qs);
+}
+
+void tst_frmAbout::hasTheLayoutOfItsControlTable_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("geometry");
+  QTest::newRow("imgIcon") << "imgIcon" << QRect(16, 16, 32, 32);
+  QTest::newRow("txtTitle") << "txtTitle" << QRect(72, 16, 297, 18);
+  QTest::newRow("txtVersion") << "txtVersion" << QRect(72, 40, 297, 18);
+  QTest::newRow("txtDescription") << "txtDescription" << QRect(72, 64, 297, 33);
+  QTest::newRow("Label1") << "Label1" << QRect(16, 105, 41, 17);
+  QTest::newRow("txtCreateDate") << "txtCreateDate" << QRect(64, 104, 81, 18);
+  QTest::newRow("Label3") << "Label3" << QRect(176, 104, 105, 17);
+  QTest::newRow("txtUpdateDate") << "txtUpdateDate" << QRect(288, 104, 81, 18);
+  QTest::newRow("txtVersionUp") << "txtVersionUp" << QRect(16, 144, 353, 113);
+  QTest::newRow("cmdOK") << "cmdOK" << QRect(283, 263, 92, 23);
+  QTest::newRow("lblDisclaimer") << "lblDisclaimer" << QRect(16, 272, 211, 28);
+  QTest::newRow("cmdSysInfo") << "cmdSysInfo" << QRect(283, 293, 92, 23);
+  QTest::newRow("lblCopyright") << "lblCopyright" << QRect(16, 304, 257, 17);
+}
+
+void tst_frmAbout::hasTheLayoutOfItsControlTable() {
+  QFETCH(QString, name);
+  QFETCH(QRect, geometry);
+  auto* control = about_->findChild<QWidget*>(name);
+  QVERIFY(control != nullptr);
+  QCOMPARE(control->geometry(), geometry);
+  QCOMPARE(about_->size(), QSize(382, 321));
+  QCOMPARE(about_->pos(), QPoint(156, 129));
+  QVERIFY(!about_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(!about_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  QVERIFY(about_->txtTitle->isReadOnly() && !about_->txtTitle->hasFrame());
+  QVERIFY(about_->txtVersionUp->isReadOnly());
+  QCOMPARE(about_->txtVersionUp->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QCOMPARE(about_->lblHistory->text(), u"今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要(&V) :"_qs);
+  QVERIFY(about_->lblDisclaimer->wordWrap());
+  QCOMPARE(about_->cmdSysInfo->toolTip(), u"Microsoft ｼｽﾃﾑ情報を起動します"_qs);
+  QVERIFY(about_->lblCopyright->font().bold());
+  QCOMPARE(about_->lblCopyright->font().pointSizeF(), 9.0);
+}
+
+void tst_frmAbout::opensWithFocusInTheSummaryAndTabsInOrder() {
+  about_->show();
+  QVERIFY(QTest::qWaitForWindowActive(about_.get()));
+  QCOMPARE(QApplication::focusWidget(), about_->txtVersionUp);
+  const QList<QWidget*> expected = {about_->cmdOK,          about_->cmdSysInfo,
+                                    about_->txtTitle,       about_->txtVersion,
+                                    about_->txtDescription, about_->txtCreateDate,
+                                    about_->txtUpdateDate,  about_->txtVersionUp};
+  for (QWidget* next : expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
+  }
+}
+
+void tst_frmAbout::accessKeysMoveAndPress() {
+  about_->show();
+  QVERIFY(QTest::qWaitForWindowActive(about_.get()));
+  QTest::keyClick(about_->txtVersionUp, Qt::Key_V, Qt::AltModifier);
+  QCOMPARE(QApplication::focusWidget(), about_->txtTitle);
+  QTest::keyClick(about_->txtTitle, Qt::Key_S, Qt::AltModifier);
+  // Nothing is registered here, so the press ends in the unavailable message.
+  QTRY_COMPARE(boxes_->Requests.size(), 1);
+  QVERIFY(about_->isVisible());
+}
+
+void tst_frmAbout::closes_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("Enter") << "Enter";
+  QTest::newRow("Escape") << "Escape";
+  QTest::newRow("close box") << "close box";
+  QTest::newRow("click OK") << "click OK";
+}
+
+void tst_frmAbout::closes() {
+  QFETCH(QString, how);
+  about_->show();
+  QVERIFY(QTest::qWaitForWindowActive(about_.get()));
+  if (how == u"Enter"_qs) {
+    QTest::keyClick(about_->txtVersionUp, Qt::Key_Return);
+  } else if (how == u"Escape"_qs) {
+    QTest::keyClick(about_->txtVersionUp, Qt::Key_Escape);
+  } else if (how == u"close box"_qs) {
+    about_->close();
+  } else {
+    QTest::mouseClick(about_->cmdOK, Qt::LeftButton);
+  }
+  QVERIFY(!about_->isVisible());
+}
+
+QTEST_MAIN(tst_frmAbout)
+#include "tst_frmAbout.moc"

@@ -1,0 +1,154 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstddef>
+#include <span>
+
+#include "platform/os/FileSystem.h"
+#include "platform/os/ProgramLauncher.h"
+#include "platform/os/Registry.h"
+#include "platform/os/SystemCodePage.h"
+
+namespace {
+
+std::u16string U16(const QString& text) { return text.toStdU16String(); }
+
+std::span<const std::byte> AsBytes(const QByteArray& bytes) {
+  return {reinterpret_cast<const std::byte*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+}  // namespace
+
+class tst_LinuxBackend : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsExactlyTheNamedFile();
+  void reportsAProgramThatCannotStart_data();
+  void reportsAProgramThatCannotStart();
+  void findsOnlyRegularFilesByTheirExactName();
+  void answersOnlyTheToolLookup();
+  void decodesTheSystemCodePage_data();
+  void decodesTheSystemCodePage();
+};
+
+void tst_LinuxBackend::startsExactlyTheNamedFile() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  // Any shell that saw this name would run the touch commands in the current directory.
+  QVERIFY(QDir(dir.path()).mkdir(u"dir with space"_qs));
+  const QString program =
+      dir.filePath(u"dir with space/tool; touch INJECTED $(touch INJECTED2) `touch INJECTED3` &"_qs);
+  QVERIFY(QFile::copy(QStringLiteral(LAUNCH_TARGET), program));
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+
+  const std::int32_t error = os::CurrentProgramLauncher().Start(U16(program));
+
+  QCOMPARE(error, 0);
+  const auto argumentsSeen = [&] {
+    QFile ran(program + u".ran"_qs);
+    return ran.open(QIODevice::ReadOnly) ? ran.readAll().trimmed() : QByteArray();
+  };
+  // It ran with no arguments: the name was not split into words either.
+  QTRY_COMPARE(argumentsSeen(), QByteArray("1"));
+  QDir::setCurrent(before);
+  const QStringList everything = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  QCOMPARE(everything, QStringList{u"dir with space"_qs});
+}
+
+void tst_LinuxBackend::reportsAProgramThatCannotStart_data() {
+  QTest::addColumn<QString>("program");
+  QTest::addColumn<int>("error");
+  QTest::newRow("missing") << "/nonexistent/msinfo32" << 2;      // ENOENT
+  QTest::newRow("empty") << "" << 2;
+  QTest::newRow("a directory") << "/tmp" << 13;                 // EACCES
+  QTest::newRow("not executable") << "plain.txt" << 13;
+  // A script without "#!" is no program; no shell is asked to run it instead.
+  QTest::newRow("executable text") << "script.sh" << 8;         // ENOEXEC
+  QTest::newRow("relative names are not searched on PATH") << "sh" << 2;
+}
+
+void tst_LinuxBackend::reportsAProgramThatCannotStart() {
+  QFETCH(QString, program);
+  QFETCH(int, error);
+  const QString before = QDir::currentPath();
+  QTemporaryDir dir;
+  QDir::setCurrent(dir.path());
+  for (const char* name : {"plain.txt", "script.sh"}) {
+    QFile file(QString::fromLatin1(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("touch INJECTED\n");
+  }
+  QFile::setPermissions(u"script.sh"_qs, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QString path = program.contains(u'.') ? dir.filePath(program) : program;
+  QCOMPARE(os::CurrentProgramLauncher().Start(U16(path)), error);
+  QTest::qWait(50);
+  QVERIFY(!QFile::exists(u"INJECTED"_qs));
+  QDir::setCurrent(before);
+}
+
+void tst_LinuxBackend::findsOnlyRegularFilesByTheirExactName() {
+  QTemporaryDir dir;
+  QFile file(dir.filePath(u"MSINFO32.EXE"_qs));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  os::FileSystem& files = os::CurrentFileSystem();
+  QVERIFY(files.FileExists(U16(dir.filePath(u"MSINFO32.EXE"_qs))));
+  QVERIFY(!files.FileExists(U16(dir.filePath(u"msinfo32.exe"_qs))));
+  QVERIFY(!files.FileExists(U16(dir.filePath(u"MSINFO*.EXE"_qs))));
+  QVERIFY(!files.FileExists(U16(dir.filePath(u"MSINFO3?.EXE"_qs))));
+  QVERIFY(!files.FileExists(U16(dir.path())));
+  QVERIFY(!files.FileExists(u""));
+}
+
+void tst_LinuxBackend::answersOnlyTheToolLookup() {
+  os::Registry& registry = os::CurrentRegistry();
+  os::RegKey key = 0;
+  QCOMPARE(registry.OpenKey(os::kHKeyLocalMachine, u"SOFTWARE\\Microsoft\\Shared Tools Location",
+                            0, os::kKeyRead, key),
+           os::kErrorFileNotFound);
+  QCOMPARE(registry.OpenKey(os::kHKeyLocalMachine, u"software\\microsoft\\shared tools\\msinfo", 0,
+                            os::kKeyRead, key),
+           os::kErrorSuccess);
+  std::byte buffer[1024];
+  std::uint32_t type = 0;
+  std::uint32_t length = sizeof buffer;
+  QCOMPARE(registry.QueryValue(key, u"OTHER", type, buffer, length), os::kErrorFileNotFound);
+  length = sizeof buffer;
+  const std::int32_t result = registry.QueryValue(key, u"PATH", type, buffer, length);
+  if (result == os::kErrorSuccess) {
+    // Only when a system-information program is installed: then it is its full path.
+    QCOMPARE(type, os::kRegSz);
+    const QString path = QString::fromUtf8(reinterpret_cast<const char*>(buffer), length - 1);
+    QVERIFY2(QFileInfo(path).isExecutable() && path.startsWith(u'/'), qPrintable(path));
+  } else {
+    QCOMPARE(result, os::kErrorFileNotFound);
+  }
+  QCOMPARE(registry.CloseKey(key), os::kErrorSuccess);
+}
+
+void tst_LinuxBackend::decodesTheSystemCodePage_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("ASCII") << QByteArray("C:\\Tools") << u"C:\\Tools"_qs;
+  QTest::newRow("Japanese") << QByteArray("ｼｽﾃﾑ情報") << u"ｼｽﾃﾑ情報"_qs;
+  QTest::newRow("outside the BMP") << QByteArray("\xF0\x9F\x98\x80") << u"\U0001F600"_qs;
+  QTest::newRow("invalid byte") << QByteArray("a\xFF" "b") << u"a\uFFFDb"_qs;
+  QTest::newRow("truncated sequence") << QByteArray("\xE6\x83") << u"\uFFFD\uFFFD"_qs;
+  QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << u"\uFFFD\uFFFD"_qs;
+  QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << u"\uFFFD\uFFFD\uFFFD"_qs;
+}
+
+void tst_LinuxBackend::decodesTheSystemCodePage() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, text);
+  QCOMPARE(QString::fromStdU16String(os::DecodeSystemCodePage(AsBytes(bytes))), text);
+  if (!text.contains(QChar(0xFFFD))) {
+    QCOMPARE(QByteArray::fromStdString(os::EncodeSystemCodePage(U16(text))), bytes);
+  }
+}
+
+QTEST_GUILESS_MAIN(tst_LinuxBackend)
+#include "tst_LinuxBackend.moc"
