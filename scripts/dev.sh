@@ -3,6 +3,11 @@
 #   scripts/dev.sh run     install what is missing, build (Release), start Veltano
 #   scripts/dev.sh test    install what is missing, build, run the whole test suite headless
 #   scripts/dev.sh bench   install what is missing, build, run the benchmarks
+# The test command runs, in turn, what these run alone:
+#   scripts/dev.sh unit      the CTest suite of the Release build
+#   scripts/dev.sh sanitize  the same suite built with AddressSanitizer and UBSan (build-asan/)
+#   scripts/dev.sh fuzz      the libFuzzer target for a minute (clang, build-fuzz/)
+#   scripts/dev.sh wine      the Windows backend cross-compiled and tested under Wine (build-wine/)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -15,6 +20,8 @@ packages=(
   fonts-ipafont-gothic
   libx11-dev xvfb xauth x11-utils
   dpkg-dev file desktop-file-utils
+  clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64 wine wine64
 )
 
 as_root() {
@@ -40,6 +47,41 @@ configure_and_build() {
   cmake --build "$build" --parallel
 }
 
+unit() {
+  ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+}
+
+sanitize() {
+  local dir="$root/build-asan"
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTANO_SANITIZE=ON \
+    -DVELTANO_WERROR=ON
+  cmake --build "$dir" --parallel
+  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
+}
+
+fuzz() {
+  local dir="$root/build-fuzz" corpus
+  CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTANO_FUZZ=ON
+  cmake --build "$dir" --target fuzz_divide --parallel
+  corpus=$(mktemp -d)
+  # New inputs go to a scratch corpus; the committed seeds stay as they are.
+  local status=0
+  "$dir/tests/fuzz/fuzz_divide" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=4096 -timeout=5 \
+    -rss_limit_mb=2048 -print_final_stats=1 "$corpus" "$root/tests/fuzz/corpus" \
+    >"$dir/fuzz.log" 2>&1 || status=$?
+  rm -rf "$corpus"
+  grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' "$dir/fuzz.log" || true
+  if [ "$status" -ne 0 ]; then
+    tail -n 60 "$dir/fuzz.log"
+  fi
+  return "$status"
+}
+
+wine_tests() {
+  "$root/tests/windows/run_wine_tests.sh" "$root/build-wine"
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -49,7 +91,19 @@ case "${1:-}" in
   test)
     install_missing
     configure_and_build
-    ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+    fuzz
+    wine_tests
+    sanitize
+    unit
+    ;;
+  unit|sanitize|fuzz)
+    install_missing
+    [ "$1" = unit ] && configure_and_build
+    "$1"
+    ;;
+  wine)
+    install_missing
+    wine_tests
     ;;
   bench)
     install_missing
@@ -57,7 +111,7 @@ case "${1:-}" in
     "$build/bench/divide_bench"
     ;;
   *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|bench|unit|sanitize|fuzz|wine" >&2
     exit 2
     ;;
 esac

@@ -23,7 +23,7 @@ struct Shown {
   QString Caption, Title, Version, Description, CreateDate, UpdateDate, Summary, Copyright;
   bool Icon = false;
   bool Modal = false;
-  QWidget* Focus = nullptr;
+  QString Focus;  // object name of the focused control
 };
 
 }  // namespace
@@ -86,7 +86,7 @@ Shown tst_ShowVersionInfo::OpenFromTheCalculator(const std::function<void(frmAbo
              about->lblCopyright->text(),
              !about->imgIcon->pixmap().isNull(),
              about->windowModality() == Qt::ApplicationModal,
-             QApplication::focusWidget()};
+             QApplication::focusWidget()->objectName()};
     if (whileOpen) {
       whileOpen(*about);
     }
@@ -109,7 +109,7 @@ void tst_ShowVersionInfo::showsTheCalculatorsHistory() {
   QCOMPARE(shown.Copyright, u"© 2003-2026 Veltano"_qs);
   QVERIFY(shown.Icon);
   QVERIFY(shown.Modal);
-  QCOMPARE(shown.Focus->objectName(), u"txtVersionUp"_qs);
+  QCOMPARE(shown.Focus, u"txtVersionUp"_qs);
   // Closed again, and gone.
   QVERIFY(QApplication::activeModalWidget() == nullptr);
   QVERIFY(calculator_->findChild<frmAbout*>() == nullptr);

@@ -1,0 +1,142 @@
+// libFuzzer target for the number conversions and the remainder search.
+//
+// Input: one byte of mode (bit 0: decimal comma instead of point; bit 1: the rest is raw
+// UTF-16LE rather than UTF-8), then the dividend and the divisor separated by a line feed.
+// Checked on every input besides "no crash, no hang":
+//   - an accepted text converts to the same double as std::from_chars on its normalised form;
+//   - a result's quotient is the count the search defines, and its remainder text reads back
+//     to within 15 significant digits of the remainder.
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "calc/DivideWithRemainder.h"
+#include "platform/runtime/NumberText.h"
+
+namespace {
+
+std::u16string FromUtf8(std::string_view bytes) {
+  std::u16string out;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x80) {
+      out += static_cast<char16_t>(c);
+    } else if ((c & 0xE0) == 0xC0 && i + 1 < bytes.size()) {
+      out += static_cast<char16_t>(((c & 0x1F) << 6) | (bytes[i + 1] & 0x3F));
+      i += 1;
+    } else if ((c & 0xF0) == 0xE0 && i + 2 < bytes.size()) {
+      out += static_cast<char16_t>(((c & 0x0F) << 12) | ((bytes[i + 1] & 0x3F) << 6) |
+                                   (bytes[i + 2] & 0x3F));
+      i += 2;
+    } else {
+      out += u'\uFFFD';
+    }
+  }
+  return out;
+}
+
+std::u16string FromUtf16(std::string_view bytes) {
+  std::u16string out;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    out += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                 (static_cast<unsigned char>(bytes[i + 1]) << 8));
+  }
+  return out;
+}
+
+// What an accepted text means, written independently of the parser: full-width forms folded,
+// blanks and grouping signs dropped, the decimal sign made a point.
+std::string Normalise(std::u16string_view text, const runtime::NumberSigns& signs) {
+  auto fold = [](char16_t c) -> char16_t {
+    if (c >= 0xFF01 && c <= 0xFF5E) return static_cast<char16_t>(c - 0xFEE0);
+    if (c == 0x2212) return u'-';
+    if (c == 0x3000) return u' ';
+    return c;
+  };
+  std::string out;
+  for (char16_t raw : text) {
+    const char16_t c = fold(raw);
+    if (c == u' ' || c == u'\t' || c == u'+') continue;
+    if (c == fold(signs.Decimal)) {
+      out += '.';
+    } else if (c == fold(signs.Grouping)) {
+      continue;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+void Fail(const char* what) {
+  std::fprintf(stderr, "property failed: %s\n", what);
+  std::abort();
+}
+
+void CheckConversion(std::u16string_view text, const runtime::NumberSigns& signs) {
+  const runtime::ParsedDouble parsed = runtime::TextToDouble(text, signs);
+  if (parsed.Error != 0) {
+    if (parsed.Error != 6 && parsed.Error != 13) Fail("conversion error is neither 6 nor 13");
+    return;
+  }
+  const std::string normalised = Normalise(text, signs);
+  double expected = 0.0;
+  const auto [end, ec] =
+      std::from_chars(normalised.data(), normalised.data() + normalised.size(), expected);
+  if (ec == std::errc::result_out_of_range) {
+    if (parsed.Value != 0.0) Fail("out-of-range text accepted as a non-zero number");
+    return;
+  }
+  if (ec != std::errc{} || end != normalised.data() + normalised.size()) {
+    Fail("accepted text is no number once normalised");
+  }
+  if (!(parsed.Value == expected) || std::signbit(parsed.Value) != std::signbit(expected)) {
+    Fail("accepted text converts to another double");
+  }
+}
+
+void CheckDivision(std::u16string_view dividend, std::u16string_view divisor,
+                   const runtime::NumberSigns& signs) {
+  const calc::DivisionOutcome outcome = calc::DivideWithRemainder(dividend, divisor, signs);
+  if (!outcome.Succeeded()) {
+    const std::int32_t number = outcome.Error().Number;
+    if (number != 6 && number != 13 && number != 7) Fail("search stopped with an odd error");
+    return;
+  }
+  const double d = runtime::TextToDouble(dividend, signs).Value;
+  const double v = runtime::TextToDouble(divisor, signs).Value;
+  const calc::DivisionResult& result = outcome.Result();
+  const double q = result.Quotient;
+  if (result.Quotient < 0 || v * q > d || !(v * (q + 1) > d)) Fail("quotient is not the count");
+
+  const std::u16string& text = result.Text;
+  const std::size_t dots = text.find(u"...");
+  if (dots == std::u16string::npos) Fail("result text has no separator");
+  const runtime::ParsedDouble back = runtime::TextToDouble(text.substr(dots + 3), signs);
+  if (back.Error != 0) Fail("remainder text does not read back");
+  const double r = result.Remainder;
+  if (std::fabs(back.Value - r) > 1e-14 * std::fabs(r) + 1e-300) Fail("remainder text is off");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::uint8_t mode = data[0];
+  const runtime::NumberSigns signs =
+      (mode & 1) != 0 ? runtime::NumberSigns{u',', u'.'} : runtime::NumberSigns{u'.', u','};
+  const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  const std::u16string input = (mode & 2) != 0 ? FromUtf16(bytes) : FromUtf8(bytes);
+  const std::size_t split = input.find(u'\n');
+  const std::u16string_view dividend = std::u16string_view(input).substr(0, split);
+  const std::u16string_view divisor =
+      split == std::u16string::npos ? std::u16string_view() : std::u16string_view(input).substr(split + 1);
+  CheckConversion(dividend, signs);
+  CheckConversion(divisor, signs);
+  CheckDivision(dividend, divisor, signs);
+  return 0;
+}

@@ -1,0 +1,126 @@
+// Long use in one process: the version dialog opened and closed 200 times, "=" pressed 10,000
+// times with errors among the answers. Leaks are LeakSanitizer's to find (the sanitizer build
+// runs this too); here the resident memory must stay where it was after warming up.
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "forms/SharedRoutines.h"
+#include "forms/frmAbout.h"
+#include "forms/frmMain.h"
+#include "modules/basLib.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/ProcessEnd.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VELTANO_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELTANO_ASAN 1
+#endif
+#endif
+
+namespace {
+
+// Answers every box without keeping it, so that the test itself holds no growing record.
+class CountingMessageBox final : public gui::MessageBoxPresenter {
+ public:
+  int Present(const gui::MessageBoxRequest&) override {
+    ++Count;
+    return gui::vbOK;
+  }
+  int Count = 0;
+};
+
+class IgnoringTerminator final : public gui::ProcessTerminator {
+ public:
+  void End(int) override { ++Count; }
+  int Count = 0;
+};
+
+long ResidentKilobytes() {
+  QFile status(u"/proc/self/status"_qs);
+  if (!status.open(QIODevice::ReadOnly)) {
+    return -1;
+  }
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) {
+      return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+class tst_Soak : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void longUseKeepsItsMemory();
+
+ private:
+  void Round(int dialogs, int presses);
+
+  frmMain* calculator_ = nullptr;
+  CountingMessageBox boxes_;
+};
+
+void tst_Soak::Round(int dialogs, int presses) {
+  auto* wa = calculator_->findChild<QLineEdit*>("txtWa");
+  auto* wr = calculator_->findChild<QLineEdit*>("txtWr");
+  auto* equals = calculator_->findChild<QPushButton*>("cmdKe");
+  auto* about = calculator_->findChild<QPushButton*>("cmdAbout");
+  for (int i = 0; i < dialogs; ++i) {
+    QTimer::singleShot(0, this, [] {
+      if (auto* dialog = qobject_cast<frmAbout*>(QApplication::activeModalWidget())) {
+        dialog->cmdOK->click();
+      }
+    });
+    about->click();
+  }
+  // A mix of answers: results, type mismatches, empty boxes and the full count to overflow.
+  static const char* const kInputs[][2] = {{"7", "2"}, {"abc", "2"}, {"", "3"},
+                                           {"1.1", "1"}, {"5", "0"}, {"-7", "3"}};
+  for (int i = 0; i < presses; ++i) {
+    const auto& input = kInputs[i % 6];
+    wa->setText(QString::fromLatin1(input[0]));
+    wr->setText(QString::fromLatin1(input[1]));
+    equals->click();
+  }
+}
+
+void tst_Soak::longUseKeepsItsMemory() {
+  gui::InstallMessageBoxPresenter(&boxes_);
+  IgnoringTerminator terminator;
+  gui::InstallProcessTerminator(&terminator);
+  InstallSharedRoutines({basLib::ShowErrorReport, basLib::ShowVersionInfo});
+  calculator_ = new frmMain();
+  calculator_->show();
+  QVERIFY(QTest::qWaitForWindowActive(calculator_));
+
+  Round(20, 1000);  // caches, fonts and the allocator settle
+  const long before = ResidentKilobytes();
+  const int boxesBefore = boxes_.Count;
+  Round(200, 10000);
+  const long after = ResidentKilobytes();
+  qInfo("resident memory: %ld kB after warming up, %ld kB after 200 dialogs and 10000 presses",
+        before, after);
+
+  QCOMPARE(boxes_.Count - boxesBefore, 6666);  // four of every six inputs fail
+  QCOMPARE(terminator.Count, 0);
+#ifndef VELTANO_ASAN
+  // The sanitizer's quarantine keeps freed memory on purpose; there only leaks count.
+  QVERIFY2(after - before < 2048, qPrintable(QString::number(after - before)));
+#endif
+  delete calculator_;
+  InstallSharedRoutines({});
+  gui::InstallProcessTerminator(nullptr);
+  gui::InstallMessageBoxPresenter(nullptr);
+}
+
+QTEST_MAIN(tst_Soak)
+#include "tst_Soak.moc"
