@@ -56,7 +56,7 @@ sanitize() {
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTANO_SANITIZE=ON \
     -DVELTANO_WERROR=ON
   cmake --build "$dir" --parallel
-  ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
 }
 

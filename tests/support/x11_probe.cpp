@@ -174,6 +174,7 @@ int main(int argc, char** argv) {
     std::printf("mapped_ms=none\n");
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
+    XCloseDisplay(display);
     return 1;
   }
   const double mappedMs =
