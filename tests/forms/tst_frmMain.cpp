@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,7 @@ class tst_frmMain : public QObject {
   void namesItsBoxesForScreenReaders();
   void enterInEitherBoxCalculates_data();
   void enterInEitherBoxCalculates();
+  void inputMethodCommitDoesNotCalculate();
   void spaceOnTheFocusedButtonCalculates();
   void answersBadInputWithItsNumberedBox_data();
   void answersBadInputWithItsNumberedBox();
@@ -157,6 +159,20 @@ void tst_frmMain::enterInEitherBoxCalculates() {
   QCOMPARE(Result()->text(), u"3...1"_qs);
   QVERIFY(boxes_->Requests.isEmpty());
   QCOMPARE(form_->cursor().shape(), Qt::ArrowCursor);
+}
+
+void tst_frmMain::inputMethodCommitDoesNotCalculate() {
+  Box("txtWr")->setText(u"2"_qs);
+  // Enter while composing confirms the conversion: the input method commits the text.
+  QInputMethodEvent composing(u"なな"_qs, {});
+  QApplication::sendEvent(Box("txtWa"), &composing);
+  QInputMethodEvent commit;
+  commit.setCommitString(u"７"_qs);
+  QApplication::sendEvent(Box("txtWa"), &commit);
+  QCOMPARE(Box("txtWa")->text(), u"７"_qs);
+  QCOMPARE(Result()->text(), QString());
+  QTest::keyClick(Box("txtWa"), Qt::Key_Return);
+  QCOMPARE(Result()->text(), u"3...1"_qs);
 }
 
 void tst_frmMain::spaceOnTheFocusedButtonCalculates() {

@@ -24,7 +24,8 @@ class tst_ShowErrorReport : public QObject {
   void showsTheElevenLines();
   void yesEndsTheProgramNoReturns_data();
   void yesEndsTheProgramNoReturns();
-  void enterAtTheRealBoxAnswersNo();
+  void enterOrEscapeAtTheRealBoxAnswersNo_data();
+  void enterOrEscapeAtTheRealBoxAnswersNo();
 
  private:
   std::unique_ptr<RecordingTerminator> terminator_;
@@ -79,7 +80,14 @@ void tst_ShowErrorReport::yesEndsTheProgramNoReturns() {
   QVERIFY(boxes.Requests.value(0).Prompt.contains(u"ｴﾗｰ発生元 : frmMain.cmdKe_Click\r\n"_qs));
 }
 
-void tst_ShowErrorReport::enterAtTheRealBoxAnswersNo() {
+void tst_ShowErrorReport::enterOrEscapeAtTheRealBoxAnswersNo_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("Enter") << int(Qt::Key_Return);
+  QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void tst_ShowErrorReport::enterOrEscapeAtTheRealBoxAnswersNo() {
+  QFETCH(int, key);
   QString defaultButton;
   QString title;
   QTimer::singleShot(0, this, [&] {
@@ -87,7 +95,7 @@ void tst_ShowErrorReport::enterAtTheRealBoxAnswersNo() {
     QVERIFY(box != nullptr);
     title = box->windowTitle();
     defaultButton = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
-    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key(key));
   });
   basLib::ShowErrorReport();
   QCOMPARE(title, u"ｴﾗｰの通知"_qs);
