@@ -1,29 +1,26 @@
 #include "modules/basLib.h"
 
-#include <QLabel>
-#include <QPointer>
-#include <string>
-
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <string>
 
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
 #include "forms/frmSplash.h"
 #include "platform/gui/AutoSizeLabel.h"
-#include "platform/gui/Fonts.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/ProcessEnd.h"
+#include "platform/gui/QtText.h"
 #include "platform/gui/ResourcePicture.h"
 #include "platform/gui/Shape.h"
 #include "platform/gui/ShowAndPaint.h"
 #include "platform/runtime/AppInfo.h"
-#include "platform/runtime/ErrorTrap.h"
-
-#include "platform/gui/MessageBox.h"
-#include "platform/gui/ProcessEnd.h"
-#include "platform/gui/QtText.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/ErrorInfo.h"
+#include "platform/runtime/ErrorTrap.h"
 #include "platform/runtime/NumberText.h"
 
 namespace basLib {
@@ -116,23 +113,25 @@ void ShowVersionInfo(const QString& createDate, const QString& updateDate,
       u"basLib.ShowVersionInfo",
       [&] {
         frmMain* calculator = MainForm();
-        // Loaded afresh at every opening, so it always starts from its design values.
-        frmAbout about(calculator);
+        // Loaded afresh at every opening, so it always starts from its design values. Held
+        // by a guarded pointer: its parent may go while the dialog's own loop runs.
+        const QPointer<frmAbout> about = new frmAbout(calculator);
         const runtime::AppInfo& app = runtime::App();
         const QString title = gui::ToQString(app.Title);
-        about.setWindowTitle(title + u" のﾊﾞｰｼﾞｮﾝ情報"_qs);
+        about->setWindowTitle(title + u" のﾊﾞｰｼﾞｮﾝ情報"_qs);
         if (calculator != nullptr) {
-          about.imgIcon->setPixmap(calculator->windowIcon().pixmap(32, 32));
+          about->imgIcon->setPixmap(calculator->windowIcon().pixmap(32, 32));
         }
-        ShowField(*about.txtTitle, title);
-        ShowField(*about.txtVersion, u"ﾊﾞｰｼﾞｮﾝ "_qs + VersionNumbers());
-        about.txtDescription->setPlainText(
-            gui::ForDisplay(description.isEmpty() ? gui::ToQString(app.FileDescription) : description));
-        ShowField(*about.txtCreateDate, createDate);
-        ShowField(*about.txtUpdateDate, updateDate);
-        about.txtVersionUp->setPlainText(gui::ForDisplay(versionUpSummary));
-        about.lblCopyright->setText(gui::ToQString(app.LegalCopyright));
-        about.exec();
+        ShowField(*about->txtTitle, title);
+        ShowField(*about->txtVersion, u"ﾊﾞｰｼﾞｮﾝ "_qs + VersionNumbers());
+        about->txtDescription->setPlainText(gui::ForDisplay(
+            description.isEmpty() ? gui::ToQString(app.FileDescription) : description));
+        ShowField(*about->txtCreateDate, createDate);
+        ShowField(*about->txtUpdateDate, updateDate);
+        about->txtVersionUp->setPlainText(gui::ForDisplay(versionUpSummary));
+        about->lblCopyright->setText(gui::ToQString(app.LegalCopyright));
+        about->exec();
+        delete about.data();
       },
       ShowErrorReport);
 }
