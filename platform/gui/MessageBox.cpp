@@ -23,6 +23,9 @@ class QtMessageBoxPresenter final : public MessageBoxPresenter {
     const bool yesNo = (request.Flags & 0x7) == vbYesNo;
     if (!yesNo) {
       box.setStandardButtons(QMessageBox::Ok);
+      // Enter and Escape both press the one button.
+      box.setDefaultButton(QMessageBox::Ok);
+      box.setEscapeButton(QMessageBox::Ok);
       box.exec();
       return vbOK;
     }

@@ -1,0 +1,131 @@
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <stdexcept>
+
+#include "Recorders.h"
+#include "platform/gui/MessageBox.h"
+#include "platform/gui/ResourcePicture.h"
+#include "platform/gui/UntrappedError.h"
+#include "platform/runtime/ErrorInfo.h"
+#include "platform/runtime/RuntimeError.h"
+
+using testing_support::RecordingMessageBox;
+using testing_support::RecordingTerminator;
+
+namespace {
+
+// Throws out of its event handler, as a fault in any handler would.
+class Faulty final : public QObject {
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) {
+      throw std::runtime_error("fault in a handler");
+    }
+    return QObject::event(event);
+  }
+};
+
+}  // namespace
+
+class tst_GuiServices : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void realBoxShowsWhatTheFlagsSay_data();
+  void realBoxShowsWhatTheFlagsSay();
+  void aMissingTitleIsTheApplicationTitle();
+  void anErrorEscapingAHandlerEndsInTheRuntimeBox();
+  void anUnknownBitmapIsError326();
+};
+
+void tst_GuiServices::realBoxShowsWhatTheFlagsSay_data() {
+  QTest::addColumn<int>("flags");
+  QTest::addColumn<int>("icon");
+  QTest::addColumn<QStringList>("buttons");
+  QTest::addColumn<QString>("defaultButton");
+  QTest::addColumn<int>("answer");
+  QTest::newRow("0: OK, no icon") << 0 << int(QMessageBox::NoIcon) << QStringList{u"OK"_qs}
+                                  << u"OK"_qs << 1;
+  QTest::newRow("16: critical, OK") << 16 << int(QMessageBox::Critical) << QStringList{u"OK"_qs}
+                                    << u"OK"_qs << 1;
+  QTest::newRow("276: critical, Yes and No, No default")
+      << 276 << int(QMessageBox::Critical) << QStringList{u"&Yes"_qs, u"&No"_qs} << u"&No"_qs << 7;
+}
+
+void tst_GuiServices::realBoxShowsWhatTheFlagsSay() {
+  QFETCH(int, flags);
+  QFETCH(int, icon);
+  QFETCH(QStringList, buttons);
+  QFETCH(QString, defaultButton);
+  QFETCH(int, answer);
+  int shownIcon = -1;
+  QStringList shownButtons;
+  QString shownDefault;
+  QString shownText;
+  QTimer::singleShot(0, this, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    shownIcon = box->icon();
+    for (QAbstractButton* button : box->buttons()) {
+      shownButtons << button->text();
+    }
+    shownButtons.sort();
+    shownDefault = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
+    shownText = box->text();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  QCOMPARE(gui::MsgBox(u"一行目\r\n二行目"_qs, flags, u"題"_qs), answer);
+  QCOMPARE(shownIcon, icon);
+  buttons.sort();
+  QCOMPARE(shownButtons, buttons);
+  QCOMPARE(shownDefault, defaultButton);
+  QCOMPARE(shownText, u"一行目\n二行目"_qs);
+}
+
+void tst_GuiServices::aMissingTitleIsTheApplicationTitle() {
+  RecordingMessageBox boxes;
+  gui::MsgBox(u"x"_qs);
+  gui::MsgBox(u"y"_qs, gui::vbCritical, u""_qs);
+  QCOMPARE(boxes.Requests.value(0).Title, u"Veltano"_qs);
+  QCOMPARE(boxes.Requests.value(0).Flags, 0);
+  QCOMPARE(boxes.Requests.value(1).Title, QString());
+}
+
+void tst_GuiServices::anErrorEscapingAHandlerEndsInTheRuntimeBox() {
+  RecordingMessageBox boxes;
+  RecordingTerminator terminator;
+  Faulty faulty;
+  QEvent user(QEvent::User);
+  QCoreApplication::sendEvent(&faulty, &user);
+  QCOMPARE(boxes.Requests.size(), 1);
+  QCOMPARE(boxes.Requests[0].Prompt, u"実行時エラー '51':\r\n\r\n内部エラーです。"_qs);
+  QCOMPARE(boxes.Requests[0].Flags, 16);
+  QCOMPARE(terminator.ExitCodes, QList<int>{1});
+
+  gui::RunUntrapped([] { throw runtime::RuntimeError(13, u"Somewhere"); });
+  QCOMPARE(boxes.Requests.value(1).Prompt, u"実行時エラー '13':\r\n\r\n型が一致しません。"_qs);
+  QCOMPARE(QString::fromStdU16String(runtime::Err().Source), u"Somewhere"_qs);
+  QCOMPARE(terminator.ExitCodes, (QList<int>{1, 1}));
+}
+
+void tst_GuiServices::anUnknownBitmapIsError326() {
+  QCOMPARE(gui::LoadResPicture(101).size(), QSize(117, 201));
+  try {
+    gui::LoadResPicture(102);
+    QFAIL("no error");
+  } catch (const runtime::RuntimeError& error) {
+    QCOMPARE(error.Info().Number, 326);
+  }
+}
+
+// The program's own application object, so that its event delivery is what is tested.
+int main(int argc, char** argv) {
+  gui::Application app(argc, argv);
+  tst_GuiServices test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_GuiServices.moc"
