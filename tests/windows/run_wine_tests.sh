@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Cross-compiles the Windows backend of platform/os with its test, and runs it under Wine in a
-# fresh 64-bit prefix with a Japanese system code page.
+# fresh 64-bit prefix with a Japanese system code page, on an Xvfb display so that the program
+# the launcher starts can show its window.
 #   tests/windows/run_wine_tests.sh [work dir]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 work=$(mkdir -p "${1:-$root/build-wine}" && cd "${1:-$root/build-wine}" && pwd)
+if [ -z "${VELTANO_IN_XVFB:-}" ]; then
+  exec env VELTANO_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$work"
+fi
 cxx=x86_64-w64-mingw32-g++
 flags=(-std=c++20 -O1 -static -municode -Wall -Wextra -Werror -I"$root")
 
-"$cxx" "${flags[@]}" -o "$work/win_launch_target.exe" "$root/tests/windows/win_launch_target.cpp"
+"$cxx" "${flags[@]}" -mwindows -o "$work/win_launch_target.exe" \
+  "$root/tests/windows/win_launch_target.cpp"
 "$cxx" "${flags[@]}" -o "$work/tst_WindowsBackend.exe" \
   "$root/tests/windows/tst_WindowsBackend.cpp" \
   "$root/platform/os/Services.cpp" "$root/platform/os/WindowsBackend.cpp" \

@@ -152,7 +152,7 @@ void TestFiles(const std::wstring& dir) {
 
 std::string ReadMarker(const std::wstring& program) {
   const std::wstring marker = program + L".ran";
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 400; ++i) {
     if (FILE* in = _wfopen(marker.c_str(), L"r")) {
       char line[64] = {};
       const bool got = std::fgets(line, sizeof line, in) != nullptr;
@@ -174,7 +174,8 @@ void TestLauncher(const std::wstring& dir, const std::wstring& target) {
   Check(CopyFileW(target.c_str(), program.c_str(), FALSE) != 0, "the test program is in place");
   SetCurrentDirectoryW(folder.c_str());
   Check(os::CurrentProgramLauncher().Start(U16(program)) == 0, "a path with spaces starts");
-  Check(ReadMarker(program) == "1 1 1\n", "it ran as exactly that program, shown normally");
+  Check(ReadMarker(program) == "1 1 1 1 1\n",
+        "it ran as exactly that program, in a normal window that came to the front");
   Sleep(100);
   Check(GetFileAttributesW(L"injected.exe") == INVALID_FILE_ATTRIBUTES, "nothing else ran");
   Check(os::CurrentProgramLauncher().Start(U16(folder + L"\\none.exe")) == ERROR_FILE_NOT_FOUND,
