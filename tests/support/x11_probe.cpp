@@ -68,6 +68,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   return options;
 }
 
+// A window can be gone by the time its map is read (the splash is mapped and destroyed within
+// milliseconds); asking for its name then is a BadWindow error, which is no failure here.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
 std::string WindowName(Display* display, Window window) {
   const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
   const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
@@ -144,6 +148,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "x11_probe: cannot open the display\n");
     return 2;
   }
+  XSetErrorHandler(IgnoreXError);
   const Window root = DefaultRootWindow(display);
   XSelectInput(display, root, SubstructureNotifyMask);
   XSync(display, False);
