@@ -61,9 +61,8 @@ double MedianNanoseconds(int iterations, Call&& call) {
 
 void Compare(const char* label, std::u16string_view dividend, std::u16string_view divisor,
              int iterations) {
-  const double once = MedianNanoseconds(iterations, [&] {
-    return calc::DivideWithRemainder(dividend, divisor, kSigns).Succeeded();
-  });
+  const double once = MedianNanoseconds(
+      iterations, [&] { return calc::DivideWithRemainder(dividend, divisor, kSigns).Succeeded(); });
   const double everyPass =
       MedianNanoseconds(iterations, [&] { return ConvertEveryPass(dividend, divisor); });
   std::printf("%-10s convert once: %10.0f ns/call   every pass: %12.0f ns/call   ratio %.1f\n",

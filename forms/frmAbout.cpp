@@ -97,8 +97,7 @@ frmAbout::frmAbout(QWidget* parent)
       txtDescription(
           MakeMultiLineField(this, "txtDescription", gui::TwipsRect(1080, 960, 4455, 495))),
       Label1(MakeLabel(this, "Label1", u"作成日:"_qs, gui::TwipsRect(240, 1576, 615, 255))),
-      txtCreateDate(
-          MakeReadOnlyField(this, "txtCreateDate", gui::TwipsRect(960, 1560, 1215, 270))),
+      txtCreateDate(MakeReadOnlyField(this, "txtCreateDate", gui::TwipsRect(960, 1560, 1215, 270))),
       Label3(MakeLabel(this, "Label3", u"最終ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ日:"_qs,
                        gui::TwipsRect(2640, 1560, 1575, 255))),
       txtUpdateDate(
@@ -106,15 +105,16 @@ frmAbout::frmAbout(QWidget* parent)
       lblHistory(MakeLabel<gui::AutoSizeLabel>(this, "lblHistory",
                                                u"今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要(&V) :"_qs,
                                                gui::TwipsRect(240, 1920, 2190, 180))),
-      txtVersionUp(
-          MakeMultiLineField(this, "txtVersionUp", gui::TwipsRect(240, 2160, 5295, 1695))),
+      txtVersionUp(MakeMultiLineField(this, "txtVersionUp", gui::TwipsRect(240, 2160, 5295, 1695))),
       cmdOK(MakeButton(this, "cmdOK", u"OK"_qs, gui::TwipsRect(4245, 3945, 1380, 345))),
-      lblDisclaimer(MakeLabel(this, "lblDisclaimer",
-                              u"このｿﾌﾄを使用した結果について、作者は一切の責任を負わないこととします。"_qs,
-                              gui::TwipsRect(240, 4080, 3165, 420))),
+      lblDisclaimer(
+          MakeLabel(this, "lblDisclaimer",
+                    u"このｿﾌﾄを使用した結果について、作者は一切の責任を負わないこととします。"_qs,
+                    gui::TwipsRect(240, 4080, 3165, 420))),
       cmdSysInfo(MakeButton(this, "cmdSysInfo", u"ｼｽﾃﾑ情報(&S)..."_qs,
                             gui::TwipsRect(4245, 4395, 1380, 345))),
-      lblCopyright(MakeLabel(this, "lblCopyright", QString(), gui::TwipsRect(240, 4560, 3855, 255))) {
+      lblCopyright(
+          MakeLabel(this, "lblCopyright", QString(), gui::TwipsRect(240, 4560, 3855, 255))) {
   setObjectName(u"frmAbout"_qs);
   setFont(gui::DefaultFormFont());
   setFixedSize(gui::TwipsSize(5730, 4815));
@@ -182,7 +182,9 @@ void frmAbout::cmdSysInfo_Click() {
 }
 
 void frmAbout::StartSysInfo() {
-  const auto unavailable = [] { gui::MsgBox(u"現時点ではｼｽﾃﾑ情報を使用できません"_qs, gui::vbOKOnly); };
+  const auto unavailable = [] {
+    gui::MsgBox(u"現時点ではｼｽﾃﾑ情報を使用できません"_qs, gui::vbOKOnly);
+  };
   runtime::WithErrorTrap(
       u"frmAbout.StartSysInfo",
       [&] {

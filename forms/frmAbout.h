@@ -27,8 +27,8 @@ class frmAbout final : public QDialog {
 
   // Reads one registry value as text into value. Returns -1 when it was read, 0 when not (the
   // key or value is missing, too long, or of a type other than REG_SZ and REG_DWORD).
-  std::int16_t GetKeyValue(std::uint32_t rootKey, const QString& keyName,
-                           const QString& valueName, QString& value);
+  std::int16_t GetKeyValue(std::uint32_t rootKey, const QString& keyName, const QString& valueName,
+                           QString& value);
 
   // Filled by the version-information routine before the dialog is shown.
   QLabel* const imgIcon;

@@ -96,9 +96,8 @@ void frmMain::cmdKe_Click() {
       u"frmMain.cmdKe_Click",
       [this] {
         gui::SetMousePointer(*this, gui::vbHourglass);
-        const calc::DivisionOutcome outcome =
-            calc::DivideWithRemainder(gui::ToU16(txtWa_->text()), gui::ToU16(txtWr_->text()),
-                                      runtime::UserNumberSigns());
+        const calc::DivisionOutcome outcome = calc::DivideWithRemainder(
+            gui::ToU16(txtWa_->text()), gui::ToU16(txtWr_->text()), runtime::UserNumberSigns());
         if (!outcome.Succeeded()) {
           throw runtime::RuntimeError(outcome.Error());
         }
@@ -117,8 +116,7 @@ void frmMain::cmdKe_Click() {
 
 void frmMain::ShowInputError() {
   // The boxes are read again now, after the error.
-  const InputErrorBox box =
-      InputErrorBoxFor(txtWa_->text(), txtWr_->text(), runtime::Err().Number);
+  const InputErrorBox box = InputErrorBoxFor(txtWa_->text(), txtWr_->text(), runtime::Err().Number);
   gui::MsgBox(box.Message, gui::vbCritical, box.Title);
   if (box.FollowedByReport) {
     CallShowErrorReport();

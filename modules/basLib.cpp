@@ -163,9 +163,9 @@ void ShowErrorReport() {
     message += line;
   }
 
-  const int answer = gui::MsgBox(gui::ToQString(message),
-                                 gui::vbCritical | gui::vbYesNo | gui::vbDefaultButton2,
-                                 u"ｴﾗｰの通知"_qs);
+  const int answer =
+      gui::MsgBox(gui::ToQString(message), gui::vbCritical | gui::vbYesNo | gui::vbDefaultButton2,
+                  u"ｴﾗｰの通知"_qs);
   if (answer == gui::vbYes) {
     gui::End(1);
   }

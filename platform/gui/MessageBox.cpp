@@ -51,8 +51,7 @@ runtime::ServiceSlot<MessageBoxPresenter>& Slot() {
 void InstallMessageBoxPresenter(MessageBoxPresenter* presenter) { Slot().Install(presenter); }
 
 int MsgBox(const QString& prompt, int flags, const std::optional<QString>& title) {
-  return Slot().Get().Present(
-      {prompt, flags, title.value_or(ToQString(runtime::App().Title))});
+  return Slot().Get().Present({prompt, flags, title.value_or(ToQString(runtime::App().Title))});
 }
 
 }  // namespace gui

@@ -44,7 +44,8 @@ std::string FindSystemInformationTool() {
     for (const char* directory : kDirectories) {
       const std::string path = std::string(directory) + program;
       struct stat info {};
-      if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0) {
+      if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+          access(path.c_str(), X_OK) == 0) {
         return path;
       }
     }
@@ -56,9 +57,10 @@ std::string FindSystemInformationTool() {
 // information tool. Every other key or value is missing.
 class LinuxRegistry final : public Registry {
  public:
-  std::int32_t OpenKey(std::uint32_t root, std::u16string_view subKey, std::uint32_t,
-                       std::uint32_t, RegKey& key) override {
-    if (root != kHKeyLocalMachine || !SameName(subKey, u"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO")) {
+  std::int32_t OpenKey(std::uint32_t root, std::u16string_view subKey, std::uint32_t, std::uint32_t,
+                       RegKey& key) override {
+    if (root != kHKeyLocalMachine ||
+        !SameName(subKey, u"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO")) {
       return kErrorFileNotFound;
     }
     key = kToolKey;

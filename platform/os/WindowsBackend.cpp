@@ -48,9 +48,7 @@ class WindowsRegistry final : public Registry {
     return result;
   }
 
-  std::int32_t CloseKey(RegKey key) override {
-    return RegCloseKey(reinterpret_cast<HKEY>(key));
-  }
+  std::int32_t CloseKey(RegKey key) override { return RegCloseKey(reinterpret_cast<HKEY>(key)); }
 };
 
 std::wstring Wide(std::u16string_view text) { return {text.begin(), text.end()}; }

@@ -8,9 +8,15 @@ namespace runtime {
 
 AppInfo& App() {
   static AppInfo info{
-      version_info::kTitle,     version_info::kMajor,          version_info::kMinor,
-      version_info::kRevision,  version_info::kLegalCopyright, version_info::kFileDescription,
-      {},                       {},                            {},
+      version_info::kTitle,
+      version_info::kMajor,
+      version_info::kMinor,
+      version_info::kRevision,
+      version_info::kLegalCopyright,
+      version_info::kFileDescription,
+      {},
+      {},
+      {},
   };
   return info;
 }

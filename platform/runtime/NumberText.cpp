@@ -79,9 +79,8 @@ class Scanner {
   // The power of ten of the leading significant digit, plus one: 0.5 gives 0, 5 gives 1,
   // 50 gives 2. Decides between overflow and underflow when from_chars reports either.
   std::int64_t DecimalMagnitude() const noexcept {
-    const std::int64_t digits = significantIntegerDigits_ > 0
-                                    ? significantIntegerDigits_
-                                    : -leadingFractionZeros_;
+    const std::int64_t digits =
+        significantIntegerDigits_ > 0 ? significantIntegerDigits_ : -leadingFractionZeros_;
     return digits + exponent_;
   }
 
@@ -299,7 +298,8 @@ std::u16string DoubleToText(double value, const NumberSigns& signs) {
 std::u16string IntegerToText(std::int64_t value) {
   std::array<char, 24> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return Widen(std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
+  return Widen(
+      std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
 }
 
 }  // namespace runtime

@@ -10,8 +10,7 @@ RuntimeError::RuntimeError(ErrorInfo info) : info_(std::move(info)) {
   }
 }
 
-RuntimeError::RuntimeError(std::int32_t number, std::u16string source,
-                           std::int32_t systemErrorCode)
+RuntimeError::RuntimeError(std::int32_t number, std::u16string source, std::int32_t systemErrorCode)
     : RuntimeError(ErrorInfo{number, {}, std::move(source), systemErrorCode}) {}
 
 const char* RuntimeError::what() const noexcept { return "runtime error"; }

@@ -89,8 +89,8 @@ void tst_frmAbout::readsOneValue_data() {
   QTest::addColumn<QByteArray>("data");
   QTest::addColumn<int>("result");
   QTest::addColumn<QString>("value");
-  QTest::newRow("REG_SZ with its NUL") << 1 << QByteArray("C:\\Tools\\msinfo32.exe", 22) << -1
-                                       << u"C:\\Tools\\msinfo32.exe"_qs;
+  QTest::newRow("REG_SZ with its NUL")
+      << 1 << QByteArray("C:\\Tools\\msinfo32.exe", 22) << -1 << u"C:\\Tools\\msinfo32.exe"_qs;
   QTest::newRow("REG_SZ without NUL") << 1 << QByteArray("C:\\Tools") << -1 << u"C:\\Tools"_qs;
   QTest::newRow("zero bytes") << 1 << QByteArray() << -1 << QString();
   QTest::newRow("only a NUL") << 1 << QByteArray("\0", 1) << -1 << QString();
@@ -98,13 +98,13 @@ void tst_frmAbout::readsOneValue_data() {
       << 1 << QByteArray("/opt/ツール\0", 15) << -1 << u"/opt/ツール"_qs;
   QTest::newRow("1024 bytes fit") << 1 << QByteArray(1023, 'a') + QByteArray(1, '\0') << -1
                                   << QString(1023, u'a');
-  QTest::newRow("1025 bytes do not") << 1 << QByteArray(1024, 'a') + QByteArray(1, '\0') << 0
-                                     << QString();
+  QTest::newRow("1025 bytes do not")
+      << 1 << QByteArray(1024, 'a') + QByteArray(1, '\0') << 0 << QString();
   QTest::newRow("REG_DWORD 10000") << 4 << QByteArray("\x10\x27\x00\x00", 4) << -1 << u"10000"_qs;
   QTest::newRow("REG_DWORD with leading zero bytes")
       << 4 << QByteArray("\x01\x00\x00\x01", 4) << -1 << u"16777217"_qs;
-  QTest::newRow("REG_DWORD largest") << 4 << QByteArray("\xff\xff\xff\xff", 4) << -1
-                                     << u"4294967295"_qs;
+  QTest::newRow("REG_DWORD largest")
+      << 4 << QByteArray("\xff\xff\xff\xff", 4) << -1 << u"4294967295"_qs;
 }
 
 void tst_frmAbout::readsOneValue() {
@@ -153,11 +153,11 @@ void tst_frmAbout::startsTheToolFromThePlaceThatHasIt_data() {
   QTest::addColumn<QString>("started");
   QTest::addColumn<QStringList>("opened");
   const QStringList both = {kPlace1, kPlace2};
-  QTest::newRow("place 1, place 2 not consulted") << true << 1 << true << true
-                                                  << u"C:\\Program Files\\Tools\\msinfo32.exe"_qs
-                                                  << QStringList{kPlace1};
-  QTest::newRow("place 2 with the file") << false << 1 << true << true
-                                         << u"C:\\Shared\\MSINFO32.EXE"_qs << both;
+  QTest::newRow("place 1, place 2 not consulted")
+      << true << 1 << true << true << u"C:\\Program Files\\Tools\\msinfo32.exe"_qs
+      << QStringList{kPlace1};
+  QTest::newRow("place 2 with the file")
+      << false << 1 << true << true << u"C:\\Shared\\MSINFO32.EXE"_qs << both;
   QTest::newRow("place 2 without the file") << false << 1 << true << false << QString() << both;
   QTest::newRow("neither") << false << 1 << false << false << QString() << both;
   QTest::newRow("unsupported type at place 1 falls through")
@@ -251,10 +251,9 @@ void tst_frmAbout::opensWithFocusInTheSummaryAndTabsInOrder() {
   about_->show();
   QVERIFY(QTest::qWaitForWindowActive(about_.get()));
   QCOMPARE(QApplication::focusWidget(), about_->txtVersionUp);
-  const QList<QWidget*> expected = {about_->cmdOK,          about_->cmdSysInfo,
-                                    about_->txtTitle,       about_->txtVersion,
-                                    about_->txtDescription, about_->txtCreateDate,
-                                    about_->txtUpdateDate,  about_->txtVersionUp};
+  const QList<QWidget*> expected = {
+      about_->cmdOK,          about_->cmdSysInfo,    about_->txtTitle,      about_->txtVersion,
+      about_->txtDescription, about_->txtCreateDate, about_->txtUpdateDate, about_->txtVersionUp};
   for (QWidget* next : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), next);

@@ -60,14 +60,13 @@ void tst_frmMain::init() {
   terminator_ = std::make_unique<RecordingTerminator>();
   reports_ = 0;
   versionInfoCalls_.clear();
-  InstallSharedRoutines({[this] { ++reports_; },
-                         [this](const QString& createDate, const QString& updateDate,
-                                const QString& summary, const QPixmap& picture,
-                                const QString& description) {
-                           versionInfoCalls_ << createDate << updateDate << summary
-                                             << (picture.isNull() ? u"no picture"_qs : u"picture"_qs)
-                                             << description;
-                         }});
+  InstallSharedRoutines(
+      {[this] { ++reports_; },
+       [this](const QString& createDate, const QString& updateDate, const QString& summary,
+              const QPixmap& picture, const QString& description) {
+         versionInfoCalls_ << createDate << updateDate << summary
+                           << (picture.isNull() ? u"no picture"_qs : u"picture"_qs) << description;
+       }});
   form_ = new frmMain();
   form_->show();
   form_->activateWindow();
@@ -191,16 +190,25 @@ void tst_frmMain::answersBadInputWithItsNumberedBox_data() {
   QTest::addColumn<QString>("divisor");
   QTest::addColumn<QString>("title");
   QTest::addColumn<QString>("message");
-  QTest::newRow("both empty: divisor first") << "" << "" << u"ｴﾗｰ1"_qs
-                                             << u"割る数を入力してください。"_qs;
-  QTest::newRow("divisor empty") << "5" << "" << u"ｴﾗｰ1"_qs << u"割る数を入力してください。"_qs;
-  QTest::newRow("dividend empty") << "" << "3" << u"ｴﾗｰ2"_qs << u"割られる数を入力してください。"_qs;
-  QTest::newRow("letters") << "abc" << "2" << u"ｴﾗｰ3"_qs << u"数値を入力してください。"_qs;
-  QTest::newRow("a single blank") << " " << "2" << u"ｴﾗｰ3"_qs << u"数値を入力してください。"_qs;
-  QTest::newRow("blank divisor") << "5" << " " << u"ｴﾗｰ3"_qs << u"数値を入力してください。"_qs;
-  QTest::newRow("zero divisor") << "5" << "0" << u"ｴﾗｰ4"_qs << u"計算できません。"_qs;
-  QTest::newRow("negative dividend") << "-7" << "3" << u"ｴﾗｰ4"_qs << u"計算できません。"_qs;
-  QTest::newRow("quotient too large") << "32767" << "1" << u"ｴﾗｰ4"_qs << u"計算できません。"_qs;
+  QTest::newRow("both empty: divisor first")
+      << ""
+      << "" << u"ｴﾗｰ1"_qs << u"割る数を入力してください。"_qs;
+  QTest::newRow("divisor empty") << "5"
+                                 << "" << u"ｴﾗｰ1"_qs << u"割る数を入力してください。"_qs;
+  QTest::newRow("dividend empty") << ""
+                                  << "3" << u"ｴﾗｰ2"_qs << u"割られる数を入力してください。"_qs;
+  QTest::newRow("letters") << "abc"
+                           << "2" << u"ｴﾗｰ3"_qs << u"数値を入力してください。"_qs;
+  QTest::newRow("a single blank") << " "
+                                  << "2" << u"ｴﾗｰ3"_qs << u"数値を入力してください。"_qs;
+  QTest::newRow("blank divisor") << "5"
+                                 << " " << u"ｴﾗｰ3"_qs << u"数値を入力してください。"_qs;
+  QTest::newRow("zero divisor") << "5"
+                                << "0" << u"ｴﾗｰ4"_qs << u"計算できません。"_qs;
+  QTest::newRow("negative dividend") << "-7"
+                                     << "3" << u"ｴﾗｰ4"_qs << u"計算できません。"_qs;
+  QTest::newRow("quotient too large") << "32767"
+                                      << "1" << u"ｴﾗｰ4"_qs << u"計算できません。"_qs;
 }
 
 void tst_frmMain::answersBadInputWithItsNumberedBox() {

@@ -133,8 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::u16string input = (mode & 2) != 0 ? FromUtf16(bytes) : FromUtf8(bytes);
   const std::size_t split = input.find(u'\n');
   const std::u16string_view dividend = std::u16string_view(input).substr(0, split);
-  const std::u16string_view divisor =
-      split == std::u16string::npos ? std::u16string_view() : std::u16string_view(input).substr(split + 1);
+  const std::u16string_view divisor = split == std::u16string::npos
+                                          ? std::u16string_view()
+                                          : std::u16string_view(input).substr(split + 1);
   CheckConversion(dividend, signs);
   CheckConversion(divisor, signs);
   CheckDivision(dividend, divisor, signs);

@@ -104,8 +104,9 @@ void tst_ShowVersionInfo::showsTheCalculatorsHistory() {
   QCOMPARE(shown.Description, u"割り算をして、その余りを独自の方法で求めます。"_qs);
   QCOMPARE(shown.CreateDate, u"不明"_qs);
   QCOMPARE(shown.UpdateDate, u"2003/01/29/木"_qs);
-  QCOMPARE(shown.Summary, u"ActiveXｺﾝﾄﾛｰﾙ各種を不要に。\n"
-                          u"ﾒﾆｭｰﾊﾞｰを廃止し、ﾊﾞｰｼﾞｮﾝ情報をﾎﾞﾀﾝ操作による表示に。ﾍﾙﾌﾟを廃止。"_qs);
+  QCOMPARE(shown.Summary,
+           u"ActiveXｺﾝﾄﾛｰﾙ各種を不要に。\n"
+           u"ﾒﾆｭｰﾊﾞｰを廃止し、ﾊﾞｰｼﾞｮﾝ情報をﾎﾞﾀﾝ操作による表示に。ﾍﾙﾌﾟを廃止。"_qs);
   QCOMPARE(shown.Copyright, u"© 2003-2026 Veltano"_qs);
   QVERIFY(shown.Icon);
   QVERIFY(shown.Modal);

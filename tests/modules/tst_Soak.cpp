@@ -83,8 +83,8 @@ void tst_Soak::Round(int dialogs, int presses) {
     about->click();
   }
   // A mix of answers: results, type mismatches, empty boxes and the full count to overflow.
-  static const char* const kInputs[][2] = {{"7", "2"}, {"abc", "2"}, {"", "3"},
-                                           {"1.1", "1"}, {"5", "0"}, {"-7", "3"}};
+  static const char* const kInputs[][2] = {{"7", "2"},   {"abc", "2"}, {"", "3"},
+                                           {"1.1", "1"}, {"5", "0"},   {"-7", "3"}};
   for (int i = 0; i < presses; ++i) {
     const auto& input = kInputs[i % 6];
     wa->setText(QString::fromLatin1(input[0]));

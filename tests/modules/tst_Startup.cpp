@@ -91,8 +91,8 @@ void tst_Startup::init() {
 void tst_Startup::cleanup() {
   basLib::CloseSplash();
   delete FindForm<frmMain>();
-  QVERIFY(boxes_->Requests.isEmpty() || QTest::currentTestFunction() ==
-                                            QByteArray("missingBitmapEndsInTheRuntimeErrorBox"));
+  QVERIFY(boxes_->Requests.isEmpty() ||
+          QTest::currentTestFunction() == QByteArray("missingBitmapEndsInTheRuntimeErrorBox"));
   boxes_.reset();
   terminator_.reset();
 }
@@ -102,11 +102,15 @@ void tst_Startup::joinsTheHelpFilePath_data() {
   QTest::addColumn<QString>("exeName");
   QTest::addColumn<QChar>("separator");
   QTest::addColumn<QString>("helpFile");
-  QTest::newRow("unix directory") << "/usr/bin" << "veltano" << QChar('/') << "/usr/bin/veltano.hlp";
-  QTest::newRow("unix root") << "/" << "veltano" << QChar('/') << "/veltano.hlp";
-  QTest::newRow("windows directory") << "C:\\Program Files\\Veltano" << "VELTANO" << QChar('\\')
-                                     << "C:\\Program Files\\Veltano\\VELTANO.hlp";
-  QTest::newRow("drive root") << "C:\\" << "VELTANO" << QChar('\\') << "C:\\VELTANO.hlp";
+  QTest::newRow("unix directory") << "/usr/bin"
+                                  << "veltano" << QChar('/') << "/usr/bin/veltano.hlp";
+  QTest::newRow("unix root") << "/"
+                             << "veltano" << QChar('/') << "/veltano.hlp";
+  QTest::newRow("windows directory")
+      << "C:\\Program Files\\Veltano"
+      << "VELTANO" << QChar('\\') << "C:\\Program Files\\Veltano\\VELTANO.hlp";
+  QTest::newRow("drive root") << "C:\\"
+                              << "VELTANO" << QChar('\\') << "C:\\VELTANO.hlp";
 }
 
 void tst_Startup::joinsTheHelpFilePath() {
@@ -132,8 +136,7 @@ void tst_Startup::splashShowsTitleVersionAndCopyright() {
   QVERIFY(splash->isVisible());
   QCOMPARE(splash->lblAppTitle->text(), u"Veltano"_qs);
   QCOMPARE(splash->lblVersion->text(), u"Ver.1.1.2"_qs);
-  QCOMPARE(splash->lblCopyright->text(),
-           QString::fromStdU16String(runtime::App().LegalCopyright));
+  QCOMPARE(splash->lblCopyright->text(), QString::fromStdU16String(runtime::App().LegalCopyright));
   QCOMPARE(splash->imgSplash->pixmap().size(), QSize(117, 201));
   QCOMPARE(splash->imgSplash->size(), QSize(117, 201));
   QCOMPARE(splash->imgSplash->pixmap().depth(), 32);  // 24-bit BMP, as Qt holds it
@@ -226,8 +229,8 @@ void tst_Startup::mainPaintsTheSplashBeforeLoadingTheCalculator() {
   Module1::Main();
   qApp->removeEventFilter(&watcher);
 
-  QCOMPARE(watcher.Seen, (QStringList{u"splash painted"_qs, u"main loading"_qs,
-                                      u"main shown, splash gone"_qs}));
+  QCOMPARE(watcher.Seen,
+           (QStringList{u"splash painted"_qs, u"main loading"_qs, u"main shown, splash gone"_qs}));
   QCOMPARE(QString::fromStdU16String(runtime::App().HelpFile), u"/usr/bin/veltano.hlp"_qs);
   auto* calculator = FindForm<frmMain>();
   QVERIFY(calculator != nullptr);

@@ -182,8 +182,7 @@ int main(int argc, char** argv) {
     XCloseDisplay(display);
     return 1;
   }
-  const double mappedMs =
-      std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  const double mappedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   std::printf("mapped_ms=%.1f\n", mappedMs);
 
   if (options->settleMs > 0) {

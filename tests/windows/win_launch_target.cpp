@@ -37,9 +37,9 @@ int wmain(int argc, wchar_t**) {
   windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.lpszClassName = L"VeltanoLaunchTarget";
   RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"launch target",
-                                WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 200, 100,
-                                nullptr, nullptr, windowClass.hInstance, nullptr);
+  HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"launch target", WS_OVERLAPPEDWINDOW,
+                                CW_USEDEFAULT, CW_USEDEFAULT, 200, 100, nullptr, nullptr,
+                                windowClass.hInstance, nullptr);
   // SW_SHOWDEFAULT takes the mode from the starter's STARTUPINFO.
   ShowWindow(window, SW_SHOWDEFAULT);
   Pump(300);
@@ -51,8 +51,7 @@ int wmain(int argc, wchar_t**) {
   const std::wstring marker = std::wstring(self) + L".ran";
   if (FILE* out = _wfopen(marker.c_str(), L"w")) {
     std::fprintf(out, "%d %d %d %d %d\n", argc, (startup.dwFlags & STARTF_USESHOWWINDOW) ? 1 : 0,
-                 startup.wShowWindow == SW_SHOWNORMAL ? 1 : 0, visible ? 1 : 0,
-                 foreground ? 1 : 0);
+                 startup.wShowWindow == SW_SHOWNORMAL ? 1 : 0, visible ? 1 : 0, foreground ? 1 : 0);
     std::fclose(out);
   }
   DestroyWindow(window);

@@ -49,8 +49,8 @@ void tst_GuiServices::realBoxShowsWhatTheFlagsSay_data() {
   QTest::addColumn<int>("answer");
   QTest::newRow("0: OK, no icon") << 0 << int(QMessageBox::NoIcon) << QStringList{u"OK"_qs}
                                   << u"OK"_qs << 1;
-  QTest::newRow("16: critical, OK") << 16 << int(QMessageBox::Critical) << QStringList{u"OK"_qs}
-                                    << u"OK"_qs << 1;
+  QTest::newRow("16: critical, OK")
+      << 16 << int(QMessageBox::Critical) << QStringList{u"OK"_qs} << u"OK"_qs << 1;
   QTest::newRow("276: critical, Yes and No, No default")
       << 276 << int(QMessageBox::Critical) << QStringList{u"&Yes"_qs, u"&No"_qs} << u"&No"_qs << 7;
 }

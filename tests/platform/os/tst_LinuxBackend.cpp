@@ -15,7 +15,8 @@ namespace {
 std::u16string U16(const QString& text) { return text.toStdU16String(); }
 
 std::span<const std::byte> AsBytes(const QByteArray& bytes) {
-  return {reinterpret_cast<const std::byte*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+  return {reinterpret_cast<const std::byte*>(bytes.constData()),
+          static_cast<std::size_t>(bytes.size())};
 }
 
 }  // namespace
@@ -38,8 +39,8 @@ void tst_LinuxBackend::startsExactlyTheNamedFile() {
   QVERIFY(dir.isValid());
   // Any shell that saw this name would run the touch commands in the current directory.
   QVERIFY(QDir(dir.path()).mkdir(u"dir with space"_qs));
-  const QString program =
-      dir.filePath(u"dir with space/tool; touch INJECTED $(touch INJECTED2) `touch INJECTED3` &"_qs);
+  const QString program = dir.filePath(
+      u"dir with space/tool; touch INJECTED $(touch INJECTED2) `touch INJECTED3` &"_qs);
   QVERIFY(QFile::copy(QStringLiteral(LAUNCH_TARGET), program));
   const QString before = QDir::currentPath();
   QDir::setCurrent(dir.path());
@@ -54,19 +55,20 @@ void tst_LinuxBackend::startsExactlyTheNamedFile() {
   // It ran with no arguments: the name was not split into words either.
   QTRY_COMPARE(argumentsSeen(), QByteArray("1"));
   QDir::setCurrent(before);
-  const QStringList everything = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  const QStringList everything =
+      QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
   QCOMPARE(everything, QStringList{u"dir with space"_qs});
 }
 
 void tst_LinuxBackend::reportsAProgramThatCannotStart_data() {
   QTest::addColumn<QString>("program");
   QTest::addColumn<int>("error");
-  QTest::newRow("missing") << "/nonexistent/msinfo32" << 2;      // ENOENT
+  QTest::newRow("missing") << "/nonexistent/msinfo32" << 2;  // ENOENT
   QTest::newRow("empty") << "" << 2;
-  QTest::newRow("a directory") << "/tmp" << 13;                 // EACCES
+  QTest::newRow("a directory") << "/tmp" << 13;  // EACCES
   QTest::newRow("not executable") << "plain.txt" << 13;
   // A script without "#!" is no program; no shell is asked to run it instead.
-  QTest::newRow("executable text") << "script.sh" << 8;         // ENOEXEC
+  QTest::newRow("executable text") << "script.sh" << 8;  // ENOEXEC
   QTest::newRow("relative names are not searched on PATH") << "sh" << 2;
 }
 
@@ -106,8 +108,8 @@ void tst_LinuxBackend::findsOnlyRegularFilesByTheirExactName() {
 void tst_LinuxBackend::answersOnlyTheToolLookup() {
   os::Registry& registry = os::CurrentRegistry();
   os::RegKey key = 0;
-  QCOMPARE(registry.OpenKey(os::kHKeyLocalMachine, u"SOFTWARE\\Microsoft\\Shared Tools Location",
-                            0, os::kKeyRead, key),
+  QCOMPARE(registry.OpenKey(os::kHKeyLocalMachine, u"SOFTWARE\\Microsoft\\Shared Tools Location", 0,
+                            os::kKeyRead, key),
            os::kErrorFileNotFound);
   QCOMPARE(registry.OpenKey(os::kHKeyLocalMachine, u"software\\microsoft\\shared tools\\msinfo", 0,
                             os::kKeyRead, key),
@@ -135,7 +137,10 @@ void tst_LinuxBackend::decodesTheSystemCodePage_data() {
   QTest::newRow("ASCII") << QByteArray("C:\\Tools") << u"C:\\Tools"_qs;
   QTest::newRow("Japanese") << QByteArray("ｼｽﾃﾑ情報") << u"ｼｽﾃﾑ情報"_qs;
   QTest::newRow("outside the BMP") << QByteArray("\xF0\x9F\x98\x80") << u"\U0001F600"_qs;
-  QTest::newRow("invalid byte") << QByteArray("a\xFF" "b") << u"a\uFFFDb"_qs;
+  QTest::newRow("invalid byte") << QByteArray(
+                                       "a\xFF"
+                                       "b")
+                                << u"a\uFFFDb"_qs;
   QTest::newRow("truncated sequence") << QByteArray("\xE6\x83") << u"\uFFFD\uFFFD"_qs;
   QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << u"\uFFFD\uFFFD"_qs;
   QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << u"\uFFFD\uFFFD\uFFFD"_qs;

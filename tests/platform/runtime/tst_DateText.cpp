@@ -19,8 +19,8 @@ class tst_DateText : public QObject {
 void tst_DateText::formatsTheGeneralDate_data() {
   QTest::addColumn<LocalDateTime>("moment");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("single-digit hour") << LocalDateTime{2026, 12, 20, 1, 55, 39}
-                                     << "2026/12/20 1:55:39";
+  QTest::newRow("single-digit hour")
+      << LocalDateTime{2026, 12, 20, 1, 55, 39} << "2026/12/20 1:55:39";
   QTest::newRow("padded month, day, minute, second")
       << LocalDateTime{2003, 1, 9, 23, 5, 7} << "2003/01/09 23:05:07";
   QTest::newRow("midnight") << LocalDateTime{2000, 2, 29, 0, 0, 0} << "2000/02/29 0:00:00";

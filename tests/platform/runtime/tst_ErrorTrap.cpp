@@ -21,7 +21,8 @@ class tst_ErrorTrap : public QObject {
 
 void tst_ErrorTrap::runsNoHandlerWithoutAnError() {
   bool handled = false;
-  runtime::WithErrorTrap(u"Routine", [] {}, [&] { handled = true; });
+  runtime::WithErrorTrap(
+      u"Routine", [] {}, [&] { handled = true; });
   QVERIFY(!handled);
   QCOMPARE(runtime::Err().Number, 0);
 }
@@ -45,11 +46,14 @@ void tst_ErrorTrap::recordsARuntimeErrorAndRunsTheHandler() {
 }
 
 void tst_ErrorTrap::mapsOtherExceptionsToRuntimeErrors() {
-  runtime::WithErrorTrap(u"Routine", [] { throw std::bad_alloc(); }, [] {});
+  runtime::WithErrorTrap(
+      u"Routine", [] { throw std::bad_alloc(); }, [] {});
   QCOMPARE(runtime::Err().Number, 7);
-  runtime::WithErrorTrap(u"Routine", [] { throw std::logic_error("x"); }, [] {});
+  runtime::WithErrorTrap(
+      u"Routine", [] { throw std::logic_error("x"); }, [] {});
   QCOMPARE(runtime::Err().Number, 51);
-  runtime::WithErrorTrap(u"Routine", [] { throw 42; }, [] {});
+  runtime::WithErrorTrap(
+      u"Routine", [] { throw 42; }, [] {});
   QCOMPARE(runtime::Err().Number, 51);
   QVERIFY(!runtime::Err().Description.empty());
 }
