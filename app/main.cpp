@@ -4,6 +4,7 @@
 #include "forms/SharedRoutines.h"
 #include "modules/Module1.h"
 #include "modules/basLib.h"
+#include "platform/gui/Application.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/UntrappedError.h"

@@ -31,12 +31,4 @@ void ReportUntrappedError(const runtime::ErrorInfo& error) {
   End(1);
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
-
-bool Application::notify(QObject* receiver, QEvent* event) {
-  bool handled = false;
-  RunUntrapped([&] { handled = QApplication::notify(receiver, event); });
-  return handled;
-}
-
 }  // namespace gui

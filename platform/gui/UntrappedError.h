@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QApplication>
 #include <exception>
 #include <utility>
 
@@ -25,12 +24,5 @@ void RunUntrapped(Routine&& routine) noexcept {
     ReportUntrappedError(CaptureUntrapped());
   }
 }
-
-// The application object; its event delivery is the last line against an escaping exception.
-class Application final : public QApplication {
- public:
-  Application(int& argc, char** argv);
-  bool notify(QObject* receiver, QEvent* event) override;
-};
 
 }  // namespace gui

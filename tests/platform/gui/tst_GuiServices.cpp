@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Recorders.h"
+#include "platform/gui/Application.h"
 #include "platform/gui/MessageBox.h"
 #include "platform/gui/ResourcePicture.h"
 #include "platform/gui/UntrappedError.h"

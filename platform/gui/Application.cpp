@@ -1,0 +1,15 @@
+#include "platform/gui/Application.h"
+
+#include "platform/gui/UntrappedError.h"
+
+namespace gui {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  bool handled = false;
+  RunUntrapped([&] { handled = QApplication::notify(receiver, event); });
+  return handled;
+}
+
+}  // namespace gui
