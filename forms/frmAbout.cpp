@@ -5,31 +5,27 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <algorithm>
-#include <array>
 #include <cstddef>
-#include <span>
 
-#include "forms/SharedRoutines.h"
 #include "platform/gui/AutoSizeLabel.h"
 #include "platform/gui/Fonts.h"
-#include "platform/gui/MessageBox.h"
+#include "platform/gui/MessageBoxPresenter.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/ShowErrorReport.h"
 #include "platform/gui/Twips.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/ProgramLauncher.h"
 #include "platform/os/Registry.h"
-#include "platform/os/SystemCodePage.h"
+#include "platform/os/RegistryValue.h"
 #include "platform/runtime/ErrorTrap.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/runtime/ServiceSlot.h"
 
 namespace {
 
 constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                          Qt::MSWindowsFixedSizeDialogHint;
-
-constexpr std::size_t kValueBufferSize = 1024;
 
 // Locked, borderless, on the button face: a text the user can select and copy, not edit.
 QLineEdit* MakeReadOnlyField(QWidget* dialog, const char* name, QRect geometry) {
@@ -73,19 +69,6 @@ QPushButton* MakeButton(QWidget* dialog, const char* name, const QString& captio
   button->setGeometry(geometry);
   return button;
 }
-
-// Closes a registry key however the reading ends.
-class OpenKey {
- public:
-  OpenKey(os::Registry& registry, os::RegKey key) : registry_(registry), key_(key) {}
-  ~OpenKey() { registry_.CloseKey(key_); }
-  OpenKey(const OpenKey&) = delete;
-  OpenKey& operator=(const OpenKey&) = delete;
-
- private:
-  os::Registry& registry_;
-  os::RegKey key_;
-};
 
 }  // namespace
 
@@ -173,12 +156,12 @@ void frmAbout::reject() { cmdOK->click(); }
 
 void frmAbout::cmdOK_Click() {
   runtime::WithErrorTrap(
-      u"frmAbout.cmdOK_Click", [this] { done(QDialog::Accepted); }, CallShowErrorReport);
+      u"frmAbout.cmdOK_Click", [this] { done(QDialog::Accepted); }, gui::ShowErrorReport);
 }
 
 void frmAbout::cmdSysInfo_Click() {
   runtime::WithErrorTrap(
-      u"frmAbout.cmdSysInfo_Click", [this] { StartSysInfo(); }, CallShowErrorReport);
+      u"frmAbout.cmdSysInfo_Click", [this] { StartSysInfo(); }, gui::ShowErrorReport);
 }
 
 void frmAbout::StartSysInfo() {
@@ -196,13 +179,15 @@ void frmAbout::StartSysInfo() {
         } else if (GetKeyValue(os::kHKeyLocalMachine,
                                u"SOFTWARE\\Microsoft\\Shared Tools Location"_qs, u"MSINFO"_qs,
                                value) != 0 &&
-                   os::CurrentFileSystem().FileExists(gui::ToU16(value + u"\\MSINFO32.EXE"_qs))) {
+                   runtime::Current<os::FileSystem>().FileExists(
+                       gui::ToU16(value + u"\\MSINFO32.EXE"_qs))) {
           command = value + u"\\MSINFO32.EXE"_qs;
         } else {
           unavailable();
           return;
         }
-        const std::int32_t error = os::CurrentProgramLauncher().Start(gui::ToU16(command));
+        const std::int32_t error =
+            runtime::Current<os::ProgramLauncher>().Start(gui::ToU16(command));
         if (error != 0) {
           throw runtime::RuntimeError(runtime::ErrorNumber::FileNotFound, u"frmAbout.StartSysInfo",
                                       error);
@@ -217,41 +202,21 @@ std::int16_t frmAbout::GetKeyValue(std::uint32_t rootKey, const QString& keyName
   runtime::WithErrorTrap(
       u"frmAbout.GetKeyValue",
       [&] {
-        os::Registry& registry = os::CurrentRegistry();
-        os::RegKey key = 0;
-        // Reading is all that is asked; a key that failed to open is not closed.
-        if (registry.OpenKey(rootKey, gui::ToU16(keyName), 0, os::kKeyRead, key) !=
-            os::kErrorSuccess) {
-          value.clear();
-          return;
+        const os::RegistryValue read =
+            os::ReadRegistryValue(rootKey, gui::ToU16(keyName), gui::ToU16(valueName));
+        switch (read.Result) {
+          case os::RegistryValue::Outcome::Read:
+            value = gui::ToQString(read.Text);
+            result = -1;
+            break;
+          case os::RegistryValue::Outcome::Missing:
+            value.clear();
+            break;
+          case os::RegistryValue::Outcome::UnsupportedType:
+            // Not read: the lookup goes on to the next place, and the value stays as it was.
+            break;
         }
-        const OpenKey closeOnExit(registry, key);
-        std::array<std::byte, kValueBufferSize> buffer{};
-        std::uint32_t type = 0;
-        std::uint32_t length = kValueBufferSize;
-        if (registry.QueryValue(key, gui::ToU16(valueName), type, buffer, length) !=
-            os::kErrorSuccess) {
-          value.clear();
-          return;
-        }
-        const std::span<const std::byte> bytes(buffer.data(),
-                                               std::min<std::size_t>(length, kValueBufferSize));
-        if (type == os::kRegSz) {
-          // REG_SZ data usually, but not always, ends in its NUL.
-          const bool endsInNul = !bytes.empty() && bytes.back() == std::byte{0};
-          value = gui::ToQString(
-              os::DecodeSystemCodePage(bytes.first(bytes.size() - (endsInNul ? 1 : 0))));
-        } else if (type == os::kRegDword) {
-          std::uint32_t number = 0;
-          for (std::size_t i = 0; i < std::min<std::size_t>(bytes.size(), 4); ++i) {
-            number |= static_cast<std::uint32_t>(bytes[i]) << (8 * i);
-          }
-          value = QString::number(number);
-        } else {
-          return;
-        }
-        result = -1;
       },
-      CallShowErrorReport);
+      gui::ShowErrorReport);
   return result;
 }

@@ -10,15 +10,15 @@
 #include <limits>
 
 #include "calc/DivideWithRemainder.h"
-#include "forms/InputErrorBox.h"
-#include "forms/SharedRoutines.h"
 #include "platform/gui/Fonts.h"
-#include "platform/gui/MessageBox.h"
+#include "platform/gui/MessageBoxPresenter.h"
 #include "platform/gui/MousePointer.h"
-#include "platform/gui/ProcessEnd.h"
+#include "platform/gui/ProcessTerminator.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/ShowErrorReport.h"
 #include "platform/gui/Twips.h"
 #include "platform/runtime/AppInfo.h"
+#include "platform/runtime/ErrorInfo.h"
 #include "platform/runtime/ErrorTrap.h"
 #include "platform/runtime/RuntimeError.h"
 
@@ -35,6 +35,32 @@ QLineEdit* MakeNumberBox(QWidget* form, const char* name, const QString& accessi
   box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   box->setMaxLength(std::numeric_limits<int>::max());
   return box;
+}
+
+struct InputErrorBox {
+  QString Title;
+  QString Message;
+  // The fifth box, for an error nobody expected, is followed by the full error report.
+  bool FollowedByReport = false;
+};
+
+// The first box whose test holds, in the order: divisor box empty, dividend box empty, error 13,
+// error 6, anything else. A box is empty only when its text is exactly "".
+InputErrorBox InputErrorBoxFor(const QString& dividendText, const QString& divisorText,
+                               std::int32_t errorNumber) {
+  if (divisorText.isEmpty()) {
+    return {u"ｴﾗｰ1"_qs, u"割る数を入力してください。"_qs};
+  }
+  if (dividendText.isEmpty()) {
+    return {u"ｴﾗｰ2"_qs, u"割られる数を入力してください。"_qs};
+  }
+  if (errorNumber == runtime::ErrorNumber::TypeMismatch) {
+    return {u"ｴﾗｰ3"_qs, u"数値を入力してください。"_qs};
+  }
+  if (errorNumber == runtime::ErrorNumber::Overflow) {
+    return {u"ｴﾗｰ4"_qs, u"計算できません。"_qs};
+  }
+  return {u"ｴﾗｰ5"_qs, u"予期しないｴﾗｰが発生しました。[OK]でｴﾗｰの内容を表示します。"_qs, true};
 }
 
 }  // namespace
@@ -119,21 +145,21 @@ void frmMain::ShowInputError() {
   const InputErrorBox box = InputErrorBoxFor(txtWa_->text(), txtWr_->text(), runtime::Err().Number);
   gui::MsgBox(box.Message, gui::vbCritical, box.Title);
   if (box.FollowedByReport) {
-    CallShowErrorReport();
+    gui::ShowErrorReport();
   }
 }
 
 void frmMain::cmdAbout_Click() {
   runtime::WithErrorTrap(
       u"frmMain.cmdAbout_Click",
-      [] {
-        Routines().ShowVersionInfo(
+      [this] {
+        emit VersionInfoRequested(
             u"不明"_qs, u"2003/01/29/木"_qs,
             u"ActiveXｺﾝﾄﾛｰﾙ各種を不要に。\r\n"
             u"ﾒﾆｭｰﾊﾞｰを廃止し、ﾊﾞｰｼﾞｮﾝ情報をﾎﾞﾀﾝ操作による表示に。ﾍﾙﾌﾟを廃止。"_qs,
             QPixmap(), QString());
       },
-      CallShowErrorReport);
+      gui::ShowErrorReport);
 }
 
 void frmMain::Form_Unload() { gui::End(0); }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPixmap;
 class QLineEdit;
 class QPushButton;
 
@@ -16,6 +17,15 @@ class frmMain final : public QWidget {
   // Loads the window hidden; the start-up sequence shows it.
   explicit frmMain(QWidget* parent = nullptr);
   ~frmMain() override;
+
+ signals:
+  // The version button asks for the version information with the calculator's own history:
+  // creation date, date of the last version-up, its summary, a picture (none) and a
+  // description (empty: the product's own). Whoever loads the window connects it to the routine
+  // that shows the dialog; it returns when the dialog has been closed.
+  void VersionInfoRequested(const QString& createDate, const QString& updateDate,
+                            const QString& versionUpSummary, const QPixmap& picture,
+                            const QString& description);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -71,10 +71,12 @@ frmSplash::frmSplash(QWidget* parent)
   shpLoadingNow->setGeometry(gui::TwipsRect(2040, 2280, 1215, 135));
   shpLoadingNow->SetFillColor(QColor(0x80, 0x80, 0x80));
 
+  // The client area is centred, so the border (the same width on every side) is too. move()
+  // would place the border's corner where the client's belongs.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect centred(QPoint(), size());
     centred.moveCenter(screen->availableGeometry().center());
-    move(centred.topLeft());
+    setGeometry(centred);
   }
 }
 

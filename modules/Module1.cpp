@@ -1,5 +1,7 @@
 #include "modules/Module1.h"
 
+#include <QObject>
+
 #include "forms/frmMain.h"
 #include "modules/basLib.h"
 
@@ -8,10 +10,16 @@ namespace Module1 {
 void Main() {
   basLib::SetHelpFile();
   basLib::ShowSplash(0, 12);
-  // The window system owns the calculator from here; closing it ends the process.
-  auto* calculator = new frmMain();
+  frmMain* calculator = LoadMainForm();
   basLib::CloseSplash();
   calculator->show();
+}
+
+frmMain* LoadMainForm() {
+  auto* calculator = new frmMain();
+  QObject::connect(calculator, &frmMain::VersionInfoRequested, calculator,
+                   &basLib::ShowVersionInfo);
+  return calculator;
 }
 
 }  // namespace Module1

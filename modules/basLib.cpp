@@ -11,17 +11,12 @@
 #include "forms/frmMain.h"
 #include "forms/frmSplash.h"
 #include "platform/gui/AutoSizeLabel.h"
-#include "platform/gui/MessageBox.h"
-#include "platform/gui/ProcessEnd.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/ResourcePicture.h"
 #include "platform/gui/Shape.h"
 #include "platform/gui/ShowAndPaint.h"
 #include "platform/runtime/AppInfo.h"
-#include "platform/runtime/DateText.h"
-#include "platform/runtime/ErrorInfo.h"
 #include "platform/runtime/ErrorTrap.h"
-#include "platform/runtime/NumberText.h"
 
 namespace basLib {
 namespace {
@@ -134,41 +129,6 @@ void ShowVersionInfo(const QString& createDate, const QString& updateDate,
         delete about.data();
       },
       ShowErrorReport);
-}
-
-void ShowErrorReport() {
-  // Read once, first of all: nothing below may change what is reported.
-  const runtime::ErrorInfo error = runtime::Err();
-  const runtime::LocalDateTime now = runtime::Now();
-
-  const std::u16string runtimeName = kRuntimeName;
-  const std::u16string lines[] = {
-      u"予期しないｴﾗｰが発生しました。できるだけ速くｱﾌﾟﾘｹｰｼｮﾝを終了することを推奨します。",
-      u"",
-      runtimeName + u"ﾗﾝﾀｲﾑから次のようなｴﾗｰの値が返されました。",
-      u"",
-      runtimeName + u" ｴﾗｰ番号 : " + runtime::IntegerToText(error.Number),
-      runtimeName + u" ｴﾗｰﾒｯｾｰｼﾞ : " + error.Description,
-      u"ｴﾗｰ発生元 : " + error.Source,
-      u"ﾀﾞｲﾅﾐｯｸ ﾘﾝｸ ﾗｲﾌﾞﾗﾘ ｴﾗｰ ｺｰﾄﾞ : " + runtime::IntegerToText(error.SystemErrorCode),
-      u"発生日付時刻 : " + runtime::GeneralDateText(now),
-      u"",
-      u"ｱﾌﾟﾘｹｰｼｮﾝを今すぐ終了しますか?",
-  };
-  std::u16string message;
-  for (const std::u16string& line : lines) {
-    if (&line != &lines[0]) {
-      message += u"\r\n";
-    }
-    message += line;
-  }
-
-  const int answer =
-      gui::MsgBox(gui::ToQString(message), gui::vbCritical | gui::vbYesNo | gui::vbDefaultButton2,
-                  u"ｴﾗｰの通知"_qs);
-  if (answer == gui::vbYes) {
-    gui::End(1);
-  }
 }
 
 }  // namespace basLib

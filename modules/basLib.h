@@ -6,13 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/gui/ShowErrorReport.h"
 #include "platform/runtime/AppInfo.h"
 
 // The shared routines of the application.
 namespace basLib {
-
-// The name the unexpected-error report gives the runtime the error came from.
-inline constexpr char16_t kRuntimeName[] = u"Veltano";
 
 // Records the help file beside the executable in AppInfo.HelpFile: Path, a separator unless
 // Path already ends in one, ExeName, ".hlp". Nothing opens it.
@@ -36,8 +34,8 @@ void ShowVersionInfo(const QString& createDate, const QString& updateDate,
                      const QString& versionUpSummary, const QPixmap& picture,
                      const QString& description);
 
-// Shows the current runtime error in full and asks whether to end the program: Yes ends it
-// (exit code 1), No returns to the caller.
-void ShowErrorReport();
+// The unexpected-error report. Its body lives in platform/gui, beside the message box and End it
+// is made of, so that the windows below this module call the same routine.
+using gui::ShowErrorReport;
 
 }  // namespace basLib

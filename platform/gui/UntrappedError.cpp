@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "platform/gui/MessageBox.h"
-#include "platform/gui/ProcessEnd.h"
+#include "platform/gui/MessageBoxPresenter.h"
+#include "platform/gui/ProcessTerminator.h"
 #include "platform/gui/QtText.h"
 #include "platform/runtime/ErrorTrap.h"
 

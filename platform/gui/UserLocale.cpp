@@ -1,9 +1,7 @@
 #include "platform/gui/UserLocale.h"
 
-#include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
+#include <QString>
 
 #include "platform/runtime/NumberText.h"
 
@@ -20,16 +18,6 @@ void ReadUserNumberSigns() {
   }
   if (grouping.size() == 1) {
     signs.Grouping = grouping.front().unicode();
-  }
-}
-
-void LoadJapaneseQtTranslation(QCoreApplication& app) {
-  auto* translator = new QTranslator(&app);
-  if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), u"qtbase"_qs, u"_"_qs,
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(translator);
-  } else {
-    delete translator;
   }
 }
 

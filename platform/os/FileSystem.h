@@ -11,9 +11,8 @@ class FileSystem {
   // True for exactly the file named, when it is a regular file. The name is never a pattern.
   // On Windows a hidden or system file counts as absent.
   virtual bool FileExists(std::u16string_view path) = 0;
-};
 
-FileSystem& CurrentFileSystem();
-void InstallFileSystem(FileSystem* fileSystem);
+  static FileSystem& Platform();
+};
 
 }  // namespace os

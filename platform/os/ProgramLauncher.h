@@ -13,9 +13,8 @@ class ProgramLauncher {
   // and does not wait for it. No shell and no command-line parsing take part: spaces and shell
   // characters in the name are part of the file name. Returns 0, or the system's error code.
   virtual std::int32_t Start(std::u16string_view programFile) = 0;
-};
 
-ProgramLauncher& CurrentProgramLauncher();
-void InstallProgramLauncher(ProgramLauncher* launcher);
+  static ProgramLauncher& Platform();
+};
 
 }  // namespace os

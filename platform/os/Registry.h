@@ -31,10 +31,9 @@ class Registry {
   virtual std::int32_t QueryValue(RegKey key, std::u16string_view valueName, std::uint32_t& type,
                                   std::span<std::byte> buffer, std::uint32_t& dataLength) = 0;
   virtual std::int32_t CloseKey(RegKey key) = 0;
-};
 
-// The registry lookups go to; nullptr restores the platform's own.
-Registry& CurrentRegistry();
-void InstallRegistry(Registry* registry);
+  // The platform's own: the Windows registry, or the stand-in elsewhere.
+  static Registry& Platform();
+};
 
 }  // namespace os

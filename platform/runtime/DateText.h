@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace runtime {
 
-// A local date and time as the clock reads it.
+// A local date and time as a clock reads it.
 struct LocalDateTime {
   int Year = 1970;
   int Month = 1;
@@ -14,14 +13,6 @@ struct LocalDateTime {
   int Minute = 0;
   int Second = 0;
 };
-
-using Clock = std::function<LocalDateTime()>;
-
-// The current local date and time, from the installed clock.
-LocalDateTime Now();
-
-// Replaces the clock (tests fix it); an empty function restores the system clock.
-void InstallClock(Clock clock);
 
 // The general date format: "2026/12/20 1:55:39" (hours not padded, the rest padded to two).
 std::u16string GeneralDateText(const LocalDateTime& moment);

@@ -2,20 +2,29 @@
 
 namespace runtime {
 
-// Where a platform service is looked up: the real implementation unless a test (or start-up)
-// has installed another one. Single-threaded, like everything the program does.
+// Where the program finds a platform service (the registry, the message box, the clock, ...):
+// the platform's own implementation, Service::Platform(), unless another one has been installed
+// in its place. Tests install recording fakes this way, and only this way. Single-threaded, like
+// everything the program does.
 template <class Service>
 class ServiceSlot {
  public:
-  explicit ServiceSlot(Service& real) : real_(real) {}
-
-  Service& Get() const { return installed_ != nullptr ? *installed_ : real_; }
-  // nullptr puts the real implementation back.
-  void Install(Service* service) { installed_ = service; }
+  static Service& Get() { return installed_ != nullptr ? *installed_ : Service::Platform(); }
+  // nullptr puts the platform's own implementation back.
+  static void Install(Service* service) { installed_ = service; }
 
  private:
-  Service& real_;
-  Service* installed_ = nullptr;
+  static inline Service* installed_ = nullptr;
 };
+
+template <class Service>
+Service& Current() {
+  return ServiceSlot<Service>::Get();
+}
+
+template <class Service>
+void Install(Service* service) {
+  ServiceSlot<Service>::Install(service);
+}
 
 }  // namespace runtime

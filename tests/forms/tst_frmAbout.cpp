@@ -6,9 +6,10 @@
 #include <QTest>
 #include <memory>
 
-#include "FakeOs.h"
-#include "Recorders.h"
-#include "forms/SharedRoutines.h"
+#include "FakeFileSystem.h"
+#include "FakeLauncher.h"
+#include "FakeRegistry.h"
+#include "RecordingMessageBox.h"
 #include "forms/frmAbout.h"
 #include "platform/gui/AutoSizeLabel.h"
 
@@ -19,16 +20,9 @@ using testing_support::RecordingMessageBox;
 
 namespace {
 
-const QString kPlace1 = u"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"_qs;
-const QString kPlace2 = u"SOFTWARE\\Microsoft\\Shared Tools Location"_qs;
-
-FakeRegistry::Value Bytes(std::uint32_t type, std::initializer_list<int> bytes) {
-  FakeRegistry::Value value{type, {}};
-  for (int b : bytes) {
-    value.Data.push_back(static_cast<std::byte>(b));
-  }
-  return value;
-}
+const QString kToolPathKey = u"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"_qs;
+const QString kToolFolderKey = u"SOFTWARE\\Microsoft\\Shared Tools Location"_qs;
+const QString kUnavailable = u"現時点ではｼｽﾃﾑ情報を使用できません"_qs;
 
 }  // namespace
 
@@ -43,24 +37,27 @@ class tst_frmAbout : public QObject {
   void readsOneValue();
   void failsWithoutTouchingAnUnopenedKey();
   void leavesTheValueForAnUnsupportedType();
-  void startsTheToolFromThePlaceThatHasIt_data();
-  void startsTheToolFromThePlaceThatHasIt();
+  void aFaultWhileReadingReachesTheReport();
+  void startsTheToolFromTheFirstPlaceThatHasIt_data();
+  void startsTheToolFromTheFirstPlaceThatHasIt();
   void saysUnavailableWhenTheToolCannotStart();
 
-  void hasTheLayoutOfItsControlTable_data();
-  void hasTheLayoutOfItsControlTable();
+  void placesEachControl_data();
+  void placesEachControl();
+  void isAFixedDialogAtItsOwnPlace();
   void opensWithFocusInTheSummaryAndTabsInOrder();
   void accessKeysMoveAndPress();
   void closes_data();
   void closes();
 
  private:
+  int Reports() const;
+
   std::unique_ptr<FakeRegistry> registry_;
   std::unique_ptr<FakeFileSystem> files_;
   std::unique_ptr<FakeLauncher> launcher_;
   std::unique_ptr<RecordingMessageBox> boxes_;
   std::unique_ptr<frmAbout> about_;
-  int reports_ = 0;
 };
 
 void tst_frmAbout::init() {
@@ -68,20 +65,25 @@ void tst_frmAbout::init() {
   files_ = std::make_unique<FakeFileSystem>();
   launcher_ = std::make_unique<FakeLauncher>();
   boxes_ = std::make_unique<RecordingMessageBox>();
-  reports_ = 0;
-  InstallSharedRoutines({[this] { ++reports_; }, {}});
   about_ = std::make_unique<frmAbout>();
 }
 
 void tst_frmAbout::cleanup() {
   about_.reset();
-  QCOMPARE(reports_, 0);
+  QCOMPARE(Reports(), 0);
   QCOMPARE(registry_->OpenKeys, 0);  // every key that was opened was closed
-  InstallSharedRoutines({});
   boxes_.reset();
   launcher_.reset();
   files_.reset();
   registry_.reset();
+}
+
+int tst_frmAbout::Reports() const {
+  int reports = 0;
+  for (const gui::MessageBoxRequest& request : boxes_->Requests) {
+    reports += request.Title == u"ｴﾗｰの通知"_qs ? 1 : 0;
+  }
+  return reports;
 }
 
 void tst_frmAbout::readsOneValue_data() {
@@ -89,22 +91,18 @@ void tst_frmAbout::readsOneValue_data() {
   QTest::addColumn<QByteArray>("data");
   QTest::addColumn<int>("result");
   QTest::addColumn<QString>("value");
-  QTest::newRow("REG_SZ with its NUL")
-      << 1 << QByteArray("C:\\Tools\\msinfo32.exe", 22) << -1 << u"C:\\Tools\\msinfo32.exe"_qs;
-  QTest::newRow("REG_SZ without NUL") << 1 << QByteArray("C:\\Tools") << -1 << u"C:\\Tools"_qs;
-  QTest::newRow("zero bytes") << 1 << QByteArray() << -1 << QString();
-  QTest::newRow("only a NUL") << 1 << QByteArray("\0", 1) << -1 << QString();
-  QTest::newRow("Japanese in the system code page")
-      << 1 << QByteArray("/opt/ツール\0", 15) << -1 << u"/opt/ツール"_qs;
-  QTest::newRow("1024 bytes fit") << 1 << QByteArray(1023, 'a') + QByteArray(1, '\0') << -1
-                                  << QString(1023, u'a');
-  QTest::newRow("1025 bytes do not")
-      << 1 << QByteArray(1024, 'a') + QByteArray(1, '\0') << 0 << QString();
-  QTest::newRow("REG_DWORD 10000") << 4 << QByteArray("\x10\x27\x00\x00", 4) << -1 << u"10000"_qs;
-  QTest::newRow("REG_DWORD with leading zero bytes")
-      << 4 << QByteArray("\x01\x00\x00\x01", 4) << -1 << u"16777217"_qs;
-  QTest::newRow("REG_DWORD largest")
-      << 4 << QByteArray("\xff\xff\xff\xff", 4) << -1 << u"4294967295"_qs;
+  // clang-format off
+  QTest::newRow("text with its NUL")           << 1 << QByteArray("C:\\Tools\\msinfo32.exe", 22) << -1 << u"C:\\Tools\\msinfo32.exe"_qs;
+  QTest::newRow("text without NUL")            << 1 << QByteArray("C:\\Tools")                   << -1 << u"C:\\Tools"_qs;
+  QTest::newRow("no bytes")                    << 1 << QByteArray()                              << -1 << QString();
+  QTest::newRow("only a NUL")                  << 1 << QByteArray("\0", 1)                       << -1 << QString();
+  QTest::newRow("Japanese in the code page")   << 1 << QByteArray("/opt/ツール\0", 15)           << -1 << u"/opt/ツール"_qs;
+  QTest::newRow("1024 bytes fit the buffer")   << 1 << QByteArray(1023, 'a') + '\0'              << -1 << QString(1023, u'a');
+  QTest::newRow("1025 bytes do not")           << 1 << QByteArray(1024, 'a') + '\0'              <<  0 << QString();
+  QTest::newRow("DWORD 10000")                 << 4 << QByteArray("\x10\x27\x00\x00", 4)         << -1 << u"10000"_qs;
+  QTest::newRow("DWORD with zero bytes inside") << 4 << QByteArray("\x01\x00\x00\x01", 4)        << -1 << u"16777217"_qs;
+  QTest::newRow("largest DWORD")               << 4 << QByteArray("\xff\xff\xff\xff", 4)         << -1 << u"4294967295"_qs;
+  // clang-format on
 }
 
 void tst_frmAbout::readsOneValue() {
@@ -112,13 +110,10 @@ void tst_frmAbout::readsOneValue() {
   QFETCH(QByteArray, data);
   QFETCH(int, result);
   QFETCH(QString, value);
-  FakeRegistry::Value stored{static_cast<std::uint32_t>(type), {}};
-  for (char c : data) {
-    stored.Data.push_back(static_cast<std::byte>(c));
-  }
-  registry_->SetValue(kPlace1, u"PATH"_qs, stored);
+  registry_->SetValue(kToolPathKey, u"PATH"_qs,
+                      FakeRegistry::Bytes(static_cast<std::uint32_t>(type), data));
   QString read = u"before"_qs;
-  QCOMPARE(about_->GetKeyValue(0x80000002, kPlace1, u"PATH"_qs, read), result);
+  QCOMPARE(about_->GetKeyValue(0x80000002, kToolPathKey, u"PATH"_qs, read), result);
   QCOMPARE(read, value);
   QCOMPARE(registry_->Accesses, QList<std::uint32_t>{0x20019});
   QCOMPARE(registry_->Closed.size(), 1);
@@ -126,60 +121,70 @@ void tst_frmAbout::readsOneValue() {
 
 void tst_frmAbout::failsWithoutTouchingAnUnopenedKey() {
   QString value = u"before"_qs;
-  QCOMPARE(about_->GetKeyValue(0x80000002, kPlace1, u"PATH"_qs, value), 0);
+  QCOMPARE(about_->GetKeyValue(0x80000002, kToolPathKey, u"PATH"_qs, value), 0);
   QCOMPARE(value, QString());
   QVERIFY(registry_->Closed.isEmpty());
 
-  registry_->SetText(kPlace1, u"OTHER"_qs, "x");
+  registry_->SetText(kToolPathKey, u"OTHER"_qs, "x");
   value = u"before"_qs;
-  QCOMPARE(about_->GetKeyValue(0x80000002, kPlace1, u"PATH"_qs, value), 0);
+  QCOMPARE(about_->GetKeyValue(0x80000002, kToolPathKey, u"PATH"_qs, value), 0);
   QCOMPARE(value, QString());
   QCOMPARE(registry_->Closed.size(), 1);
 }
 
 void tst_frmAbout::leavesTheValueForAnUnsupportedType() {
-  registry_->SetValue(kPlace1, u"PATH"_qs, Bytes(2, {'x', 0}));  // REG_EXPAND_SZ
+  registry_->SetValue(kToolPathKey, u"PATH"_qs, FakeRegistry::Bytes(2, QByteArray("x", 2)));
   QString value = u"before"_qs;
-  QCOMPARE(about_->GetKeyValue(0x80000002, kPlace1, u"PATH"_qs, value), 0);
+  QCOMPARE(about_->GetKeyValue(0x80000002, kToolPathKey, u"PATH"_qs, value), 0);
   QCOMPARE(value, u"before"_qs);
   QCOMPARE(registry_->Closed.size(), 1);
 }
 
-void tst_frmAbout::startsTheToolFromThePlaceThatHasIt_data() {
-  QTest::addColumn<bool>("place1");
-  QTest::addColumn<int>("place1Type");
-  QTest::addColumn<bool>("place2");
+void tst_frmAbout::aFaultWhileReadingReachesTheReport() {
+  registry_->SetText(kToolPathKey, u"PATH"_qs, "C:\\Tools\\msinfo32.exe");
+  registry_->Faulty = true;
+  QString value = u"before"_qs;
+  QCOMPARE(about_->GetKeyValue(0x80000002, kToolPathKey, u"PATH"_qs, value), 0);
+  QCOMPARE(value, u"before"_qs);
+  QCOMPARE(Reports(), 1);
+  QVERIFY(boxes_->Requests[0].Prompt.contains(u"ｴﾗｰ発生元 : frmAbout.GetKeyValue\r\n"_qs));
+  boxes_->Requests.clear();
+}
+
+void tst_frmAbout::startsTheToolFromTheFirstPlaceThatHasIt_data() {
+  QTest::addColumn<bool>("toolPath");
+  QTest::addColumn<int>("toolPathType");
+  QTest::addColumn<bool>("toolFolder");
   QTest::addColumn<bool>("fileThere");
   QTest::addColumn<QString>("started");
   QTest::addColumn<QStringList>("opened");
-  const QStringList both = {kPlace1, kPlace2};
-  QTest::newRow("place 1, place 2 not consulted")
-      << true << 1 << true << true << u"C:\\Program Files\\Tools\\msinfo32.exe"_qs
-      << QStringList{kPlace1};
-  QTest::newRow("place 2 with the file")
-      << false << 1 << true << true << u"C:\\Shared\\MSINFO32.EXE"_qs << both;
-  QTest::newRow("place 2 without the file") << false << 1 << true << false << QString() << both;
-  QTest::newRow("neither") << false << 1 << false << false << QString() << both;
-  QTest::newRow("unsupported type at place 1 falls through")
-      << true << 7 << true << true << u"C:\\Shared\\MSINFO32.EXE"_qs << both;
+  const QStringList both = {kToolPathKey, kToolFolderKey};
+  const QStringList first = {kToolPathKey};
+  const QString fromPath = u"C:\\Program Files\\Tools\\msinfo32.exe"_qs;
+  const QString fromFolder = u"C:\\Shared\\MSINFO32.EXE"_qs;
+  // clang-format off
+  QTest::newRow("the tool's path wins; its folder is not read") << true  << 1 << true  << true  << fromPath   << first;
+  QTest::newRow("the tool's folder with the file in it")       << false << 1 << true  << true  << fromFolder << both;
+  QTest::newRow("the tool's folder without the file")          << false << 1 << true  << false << QString()  << both;
+  QTest::newRow("neither")                                     << false << 1 << false << false << QString()  << both;
+  QTest::newRow("a path of another type falls through")        << true  << 7 << true  << true  << fromFolder << both;
+  // clang-format on
 }
 
-void tst_frmAbout::startsTheToolFromThePlaceThatHasIt() {
-  QFETCH(bool, place1);
-  QFETCH(int, place1Type);
-  QFETCH(bool, place2);
+void tst_frmAbout::startsTheToolFromTheFirstPlaceThatHasIt() {
+  QFETCH(bool, toolPath);
+  QFETCH(int, toolPathType);
+  QFETCH(bool, toolFolder);
   QFETCH(bool, fileThere);
   QFETCH(QString, started);
   QFETCH(QStringList, opened);
-  if (place1) {
-    FakeRegistry::Value value{static_cast<std::uint32_t>(place1Type), {}};
-    for (char c : QByteArray("C:\\Program Files\\Tools\\msinfo32.exe")) {
-      value.Data.push_back(static_cast<std::byte>(c));
-    }
-    registry_->SetValue(kPlace1, u"PATH"_qs, value);
+  if (toolPath) {
+    registry_->SetValue(kToolPathKey, u"PATH"_qs,
+                        FakeRegistry::Bytes(static_cast<std::uint32_t>(toolPathType),
+                                            "C:\\Program Files\\Tools\\msinfo32.exe"));
   }
-  if (place2) {
-    registry_->SetText(kPlace2, u"MSINFO"_qs, "C:\\Shared");
+  if (toolFolder) {
+    registry_->SetText(kToolFolderKey, u"MSINFO"_qs, "C:\\Shared");
   }
   if (fileThere) {
     files_->Files << u"C:\\Shared\\MSINFO32.EXE"_qs;
@@ -191,7 +196,7 @@ void tst_frmAbout::startsTheToolFromThePlaceThatHasIt() {
   if (started.isEmpty()) {
     QVERIFY(launcher_->Started.isEmpty());
     QCOMPARE(boxes_->Requests.size(), 1);
-    QCOMPARE(boxes_->Requests[0].Prompt, u"現時点ではｼｽﾃﾑ情報を使用できません"_qs);
+    QCOMPARE(boxes_->Requests[0].Prompt, kUnavailable);
     QCOMPARE(boxes_->Requests[0].Flags, 0);
     QCOMPARE(boxes_->Requests[0].Title, u"Veltano"_qs);
   } else {
@@ -201,39 +206,45 @@ void tst_frmAbout::startsTheToolFromThePlaceThatHasIt() {
 }
 
 void tst_frmAbout::saysUnavailableWhenTheToolCannotStart() {
-  registry_->SetText(kPlace1, u"PATH"_qs, "C:\\Gone\\msinfo32.exe");
+  registry_->SetText(kToolPathKey, u"PATH"_qs, "C:\\Gone\\msinfo32.exe");
   launcher_->Error = 2;
   about_->StartSysInfo();
   QCOMPARE(launcher_->Started, QStringList{u"C:\\Gone\\msinfo32.exe"_qs});
   QCOMPARE(boxes_->Requests.size(), 1);
-  QCOMPARE(boxes_->Requests[0].Prompt, u"現時点ではｼｽﾃﾑ情報を使用できません"_qs);
+  QCOMPARE(boxes_->Requests[0].Prompt, kUnavailable);
 }
 
-void tst_frmAbout::hasTheLayoutOfItsControlTable_data() {
+void tst_frmAbout::placesEachControl_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("geometry");
-  QTest::newRow("imgIcon") << "imgIcon" << QRect(16, 16, 32, 32);
-  QTest::newRow("txtTitle") << "txtTitle" << QRect(72, 16, 297, 18);
-  QTest::newRow("txtVersion") << "txtVersion" << QRect(72, 40, 297, 18);
-  QTest::newRow("txtDescription") << "txtDescription" << QRect(72, 64, 297, 33);
-  QTest::newRow("Label1") << "Label1" << QRect(16, 105, 41, 17);
-  QTest::newRow("txtCreateDate") << "txtCreateDate" << QRect(64, 104, 81, 18);
-  QTest::newRow("Label3") << "Label3" << QRect(176, 104, 105, 17);
-  QTest::newRow("txtUpdateDate") << "txtUpdateDate" << QRect(288, 104, 81, 18);
-  QTest::newRow("txtVersionUp") << "txtVersionUp" << QRect(16, 144, 353, 113);
-  QTest::newRow("cmdOK") << "cmdOK" << QRect(283, 263, 92, 23);
-  QTest::newRow("lblDisclaimer") << "lblDisclaimer" << QRect(16, 272, 211, 28);
-  QTest::newRow("cmdSysInfo") << "cmdSysInfo" << QRect(283, 293, 92, 23);
-  QTest::newRow("lblCopyright") << "lblCopyright" << QRect(16, 304, 257, 17);
+  // clang-format off
+  QTest::newRow("icon")                << "imgIcon"        << QRect(16, 16, 32, 32);
+  QTest::newRow("title")               << "txtTitle"       << QRect(72, 16, 297, 18);
+  QTest::newRow("version")             << "txtVersion"     << QRect(72, 40, 297, 18);
+  QTest::newRow("description")         << "txtDescription" << QRect(72, 64, 297, 33);
+  QTest::newRow("creation date label") << "Label1"         << QRect(16, 105, 41, 17);
+  QTest::newRow("creation date")       << "txtCreateDate"  << QRect(64, 104, 81, 18);
+  QTest::newRow("version-up label")    << "Label3"         << QRect(176, 104, 105, 17);
+  QTest::newRow("version-up date")     << "txtUpdateDate"  << QRect(288, 104, 81, 18);
+  QTest::newRow("summary")             << "txtVersionUp"   << QRect(16, 144, 353, 113);
+  QTest::newRow("OK")                  << "cmdOK"          << QRect(283, 263, 92, 23);
+  QTest::newRow("disclaimer")          << "lblDisclaimer"  << QRect(16, 272, 211, 28);
+  QTest::newRow("system information")  << "cmdSysInfo"     << QRect(283, 293, 92, 23);
+  QTest::newRow("copyright")           << "lblCopyright"   << QRect(16, 304, 257, 17);
+  // clang-format on
 }
 
-void tst_frmAbout::hasTheLayoutOfItsControlTable() {
+void tst_frmAbout::placesEachControl() {
   QFETCH(QString, name);
   QFETCH(QRect, geometry);
   auto* control = about_->findChild<QWidget*>(name);
   QVERIFY(control != nullptr);
   QCOMPARE(control->geometry(), geometry);
+}
+
+void tst_frmAbout::isAFixedDialogAtItsOwnPlace() {
   QCOMPARE(about_->size(), QSize(382, 321));
+  QCOMPARE(about_->minimumSize(), about_->maximumSize());
   QCOMPARE(about_->pos(), QPoint(156, 129));
   QVERIFY(!about_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
   QVERIFY(!about_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -268,6 +279,7 @@ void tst_frmAbout::accessKeysMoveAndPress() {
   QTest::keyClick(about_->txtTitle, Qt::Key_S, Qt::AltModifier);
   // Nothing is registered here, so the press ends in the unavailable message.
   QTRY_COMPARE(boxes_->Requests.size(), 1);
+  QCOMPARE(boxes_->Requests[0].Prompt, kUnavailable);
   QVERIFY(about_->isVisible());
 }
 

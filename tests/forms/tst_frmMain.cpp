@@ -1,19 +1,40 @@
 #include <QApplication>
+#include <QCursor>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
-#include "Recorders.h"
-#include "forms/SharedRoutines.h"
+#include "AllocationLimit.h"
+#include "RecordingMessageBox.h"
+#include "RecordingTerminator.h"
 #include "forms/frmMain.h"
-#include "platform/runtime/ErrorInfo.h"
 #include "platform/runtime/NumberText.h"
 
+using testing_support::AllocationLimit;
 using testing_support::RecordingMessageBox;
 using testing_support::RecordingTerminator;
+
+namespace {
+
+// Notes the window's cursor each time it changes.
+class CursorWatcher final : public QObject {
+ public:
+  QList<Qt::CursorShape> Shapes;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::CursorChange) {
+      Shapes << static_cast<QWidget*>(watched)->cursor().shape();
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 class tst_frmMain : public QObject {
   Q_OBJECT
@@ -23,8 +44,8 @@ class tst_frmMain : public QObject {
   void init();
   void cleanup();
 
-  void hasTheLayoutOfItsControlTable_data();
-  void hasTheLayoutOfItsControlTable();
+  void placesEachControl_data();
+  void placesEachControl();
   void isAFixedWindowWithoutMaximize();
   void opensWithFocusInTheDividendAndTabsInOrder();
   void namesItsBoxesForScreenReaders();
@@ -32,11 +53,13 @@ class tst_frmMain : public QObject {
   void enterInEitherBoxCalculates();
   void inputMethodCommitDoesNotCalculate();
   void spaceOnTheFocusedButtonCalculates();
+  void showsTheHourglassWhileSearching();
   void answersBadInputWithItsNumberedBox_data();
   void answersBadInputWithItsNumberedBox();
   void keepsThePreviousResultAfterAFailure();
+  void anUnexpectedErrorIsFollowedByTheReport();
   void escapeDoesNothing();
-  void versionButtonPassesTheHistory();
+  void versionButtonAsksForTheHistory();
   void altAPressesTheVersionButton();
   void closingEndsTheProcessWithZero();
 
@@ -47,10 +70,9 @@ class tst_frmMain : public QObject {
   void Calculate(const QString& dividend, const QString& divisor);
 
   frmMain* form_ = nullptr;
+  std::unique_ptr<QSignalSpy> versionRequests_;
   std::unique_ptr<RecordingMessageBox> boxes_;
   std::unique_ptr<RecordingTerminator> terminator_;
-  int reports_ = 0;
-  QStringList versionInfoCalls_;
 };
 
 void tst_frmMain::initTestCase() { runtime::UserNumberSigns() = {u'.', u','}; }
@@ -58,25 +80,17 @@ void tst_frmMain::initTestCase() { runtime::UserNumberSigns() = {u'.', u','}; }
 void tst_frmMain::init() {
   boxes_ = std::make_unique<RecordingMessageBox>();
   terminator_ = std::make_unique<RecordingTerminator>();
-  reports_ = 0;
-  versionInfoCalls_.clear();
-  InstallSharedRoutines(
-      {[this] { ++reports_; },
-       [this](const QString& createDate, const QString& updateDate, const QString& summary,
-              const QPixmap& picture, const QString& description) {
-         versionInfoCalls_ << createDate << updateDate << summary
-                           << (picture.isNull() ? u"no picture"_qs : u"picture"_qs) << description;
-       }});
   form_ = new frmMain();
+  versionRequests_ = std::make_unique<QSignalSpy>(form_, &frmMain::VersionInfoRequested);
   form_->show();
   form_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(form_));
 }
 
 void tst_frmMain::cleanup() {
+  versionRequests_.reset();
   delete form_;
   form_ = nullptr;
-  InstallSharedRoutines({});
   boxes_.reset();
   terminator_.reset();
 }
@@ -87,19 +101,21 @@ void tst_frmMain::Calculate(const QString& dividend, const QString& divisor) {
   QTest::mouseClick(Button("cmdKe"), Qt::LeftButton);
 }
 
-void tst_frmMain::hasTheLayoutOfItsControlTable_data() {
+void tst_frmMain::placesEachControl_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QRect>("geometry");
   QTest::addColumn<QString>("text");
-  QTest::newRow("txtWa") << "txtWa" << QRect(8, 8, 73, 18) << "";
-  QTest::newRow("Label1") << "Label1" << QRect(88, 8, 17, 17) << u"÷"_qs;
-  QTest::newRow("txtWr") << "txtWr" << QRect(104, 8, 73, 18) << "";
-  QTest::newRow("lblA") << "lblA" << QRect(208, 8, 225, 17) << "";
-  QTest::newRow("cmdKe") << "cmdKe" << QRect(184, 8, 17, 17) << "=";
-  QTest::newRow("cmdAbout") << "cmdAbout" << QRect(328, 32, 105, 21) << u"ﾊﾞｰｼﾞｮﾝ情報(&A)..."_qs;
+  // clang-format off
+  QTest::newRow("dividend box")   << "txtWa"    << QRect(8, 8, 73, 18)    << "";
+  QTest::newRow("division sign")  << "Label1"   << QRect(88, 8, 17, 17)   << u"÷"_qs;
+  QTest::newRow("divisor box")    << "txtWr"    << QRect(104, 8, 73, 18)  << "";
+  QTest::newRow("result")         << "lblA"     << QRect(208, 8, 225, 17) << "";
+  QTest::newRow("equals button")  << "cmdKe"    << QRect(184, 8, 17, 17)  << "=";
+  QTest::newRow("version button") << "cmdAbout" << QRect(328, 32, 105, 21) << u"ﾊﾞｰｼﾞｮﾝ情報(&A)..."_qs;
+  // clang-format on
 }
 
-void tst_frmMain::hasTheLayoutOfItsControlTable() {
+void tst_frmMain::placesEachControl() {
   QFETCH(QString, name);
   QFETCH(QRect, geometry);
   QFETCH(QString, text);
@@ -120,7 +136,6 @@ void tst_frmMain::isAFixedWindowWithoutMaximize() {
   QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
   QVERIFY(!form_->windowIcon().isNull());
   QCOMPARE(form_->font().pointSizeF(), 9.0);
-  QCOMPARE(form_->font().families().value(0), u"ＭＳ Ｐゴシック"_qs);
 }
 
 void tst_frmMain::opensWithFocusInTheDividendAndTabsInOrder() {
@@ -136,17 +151,17 @@ void tst_frmMain::opensWithFocusInTheDividendAndTabsInOrder() {
 void tst_frmMain::namesItsBoxesForScreenReaders() {
   QCOMPARE(Box("txtWa")->accessibleName(), u"割られる数"_qs);
   QCOMPARE(Box("txtWr")->accessibleName(), u"割る数"_qs);
-  // The result is read from the label's own text.
-  QVERIFY(Result()->accessibleName().isEmpty());
 }
 
 void tst_frmMain::enterInEitherBoxCalculates_data() {
   QTest::addColumn<QString>("box");
   QTest::addColumn<int>("key");
-  QTest::newRow("Return in txtWa") << "txtWa" << int(Qt::Key_Return);
-  QTest::newRow("Return in txtWr") << "txtWr" << int(Qt::Key_Return);
-  QTest::newRow("keypad Enter in txtWa") << "txtWa" << int(Qt::Key_Enter);
-  QTest::newRow("keypad Enter in txtWr") << "txtWr" << int(Qt::Key_Enter);
+  // clang-format off
+  QTest::newRow("Return in the dividend")       << "txtWa" << int(Qt::Key_Return);
+  QTest::newRow("Return in the divisor")        << "txtWr" << int(Qt::Key_Return);
+  QTest::newRow("keypad Enter in the dividend") << "txtWa" << int(Qt::Key_Enter);
+  QTest::newRow("keypad Enter in the divisor")  << "txtWr" << int(Qt::Key_Enter);
+  // clang-format on
 }
 
 void tst_frmMain::enterInEitherBoxCalculates() {
@@ -157,7 +172,6 @@ void tst_frmMain::enterInEitherBoxCalculates() {
   QTest::keyClick(Box(qPrintable(box)), Qt::Key(key));
   QCOMPARE(Result()->text(), u"3...1"_qs);
   QVERIFY(boxes_->Requests.isEmpty());
-  QCOMPARE(form_->cursor().shape(), Qt::ArrowCursor);
 }
 
 void tst_frmMain::inputMethodCommitDoesNotCalculate() {
@@ -185,30 +199,34 @@ void tst_frmMain::spaceOnTheFocusedButtonCalculates() {
   QCOMPARE(Result()->text(), u"3...1.5"_qs);
 }
 
+void tst_frmMain::showsTheHourglassWhileSearching() {
+  CursorWatcher watcher;
+  form_->installEventFilter(&watcher);
+  Calculate(u"7"_qs, u"2"_qs);
+  QCOMPARE(watcher.Shapes, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor}));
+  Calculate(u"5"_qs, u"0"_qs);
+  form_->removeEventFilter(&watcher);
+  QCOMPARE(watcher.Shapes, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor, Qt::WaitCursor,
+                                                   Qt::ArrowCursor}));
+  QCOMPARE(form_->cursor().shape(), Qt::ArrowCursor);
+}
+
 void tst_frmMain::answersBadInputWithItsNumberedBox_data() {
   QTest::addColumn<QString>("dividend");
   QTest::addColumn<QString>("divisor");
   QTest::addColumn<QString>("title");
   QTest::addColumn<QString>("message");
-  QTest::newRow("both empty: divisor first")
-      << ""
-      << "" << u"ｴﾗｰ1"_qs << u"割る数を入力してください。"_qs;
-  QTest::newRow("divisor empty") << "5"
-                                 << "" << u"ｴﾗｰ1"_qs << u"割る数を入力してください。"_qs;
-  QTest::newRow("dividend empty") << ""
-                                  << "3" << u"ｴﾗｰ2"_qs << u"割られる数を入力してください。"_qs;
-  QTest::newRow("letters") << "abc"
-                           << "2" << u"ｴﾗｰ3"_qs << u"数値を入力してください。"_qs;
-  QTest::newRow("a single blank") << " "
-                                  << "2" << u"ｴﾗｰ3"_qs << u"数値を入力してください。"_qs;
-  QTest::newRow("blank divisor") << "5"
-                                 << " " << u"ｴﾗｰ3"_qs << u"数値を入力してください。"_qs;
-  QTest::newRow("zero divisor") << "5"
-                                << "0" << u"ｴﾗｰ4"_qs << u"計算できません。"_qs;
-  QTest::newRow("negative dividend") << "-7"
-                                     << "3" << u"ｴﾗｰ4"_qs << u"計算できません。"_qs;
-  QTest::newRow("quotient too large") << "32767"
-                                      << "1" << u"ｴﾗｰ4"_qs << u"計算できません。"_qs;
+  // clang-format off
+  QTest::newRow("both empty: the divisor is asked for first") << ""    << ""  << u"ｴﾗｰ1"_qs << u"割る数を入力してください。"_qs;
+  QTest::newRow("divisor empty")                              << "5"   << ""  << u"ｴﾗｰ1"_qs << u"割る数を入力してください。"_qs;
+  QTest::newRow("dividend empty")                             << ""    << "3" << u"ｴﾗｰ2"_qs << u"割られる数を入力してください。"_qs;
+  QTest::newRow("letters")                                    << "abc" << "2" << u"ｴﾗｰ3"_qs << u"数値を入力してください。"_qs;
+  QTest::newRow("a single blank is not empty")                << " "   << "2" << u"ｴﾗｰ3"_qs << u"数値を入力してください。"_qs;
+  QTest::newRow("a blank divisor")                            << "5"   << " " << u"ｴﾗｰ3"_qs << u"数値を入力してください。"_qs;
+  QTest::newRow("zero divisor")                               << "5"   << "0" << u"ｴﾗｰ4"_qs << u"計算できません。"_qs;
+  QTest::newRow("negative dividend")                          << "-7"  << "3" << u"ｴﾗｰ4"_qs << u"計算できません。"_qs;
+  QTest::newRow("quotient too large")                         << "32767" << "1" << u"ｴﾗｰ4"_qs << u"計算できません。"_qs;
+  // clang-format on
 }
 
 void tst_frmMain::answersBadInputWithItsNumberedBox() {
@@ -221,7 +239,6 @@ void tst_frmMain::answersBadInputWithItsNumberedBox() {
   QCOMPARE(boxes_->Requests[0].Title, title);
   QCOMPARE(boxes_->Requests[0].Prompt, message);
   QCOMPARE(boxes_->Requests[0].Flags, 16);
-  QCOMPARE(reports_, 0);
   QCOMPARE(Box("txtWa")->text(), dividend);
   QCOMPARE(Box("txtWr")->text(), divisor);
 }
@@ -236,7 +253,28 @@ void tst_frmMain::keepsThePreviousResultAfterAFailure() {
   Calculate(u"5"_qs, u"0"_qs);
   QCOMPARE(boxes_->Requests.value(0).Title, u"ｴﾗｰ4"_qs);
   QCOMPARE(Result()->text(), u"3...1"_qs);
-  QCOMPARE(form_->cursor().shape(), Qt::ArrowCursor);
+}
+
+void tst_frmMain::anUnexpectedErrorIsFollowedByTheReport() {
+  // Memory runs out while the dividend is read: neither 6 nor 13, so the fifth box and then the
+  // full report, which No answers.
+  Box("txtWa")->setText(QString(1000, u'7'));
+  Box("txtWr")->setText(u"2"_qs);
+  AllocationLimit limit(1024);
+  boxes_->OnPresent = [&limit](const gui::MessageBoxRequest&) { limit.Lift(); };
+  Button("cmdKe")->click();
+  limit.Lift();
+
+  QCOMPARE(boxes_->Requests.size(), 2);
+  QCOMPARE(boxes_->Requests[0].Title, u"ｴﾗｰ5"_qs);
+  QCOMPARE(boxes_->Requests[0].Prompt,
+           u"予期しないｴﾗｰが発生しました。[OK]でｴﾗｰの内容を表示します。"_qs);
+  QCOMPARE(boxes_->Requests[0].Flags, 16);
+  QCOMPARE(boxes_->Requests[1].Title, u"ｴﾗｰの通知"_qs);
+  QVERIFY(boxes_->Requests[1].Prompt.contains(u"Veltano ｴﾗｰ番号 : 7\r\n"_qs));
+  QVERIFY(boxes_->Requests[1].Prompt.contains(u"ｴﾗｰ発生元 : frmMain.cmdKe_Click\r\n"_qs));
+  QVERIFY(terminator_->ExitCodes.isEmpty());
+  QCOMPARE(Result()->text(), QString());
 }
 
 void tst_frmMain::escapeDoesNothing() {
@@ -248,20 +286,24 @@ void tst_frmMain::escapeDoesNothing() {
   QVERIFY(terminator_->ExitCodes.isEmpty());
 }
 
-void tst_frmMain::versionButtonPassesTheHistory() {
+void tst_frmMain::versionButtonAsksForTheHistory() {
   Button("cmdAbout")->setFocus();
   QTest::keyClick(Button("cmdAbout"), Qt::Key_Return);
-  const QStringList expected = {
-      u"不明"_qs, u"2003/01/29/木"_qs,
-      u"ActiveXｺﾝﾄﾛｰﾙ各種を不要に。\r\nﾒﾆｭｰﾊﾞｰを廃止し、ﾊﾞｰｼﾞｮﾝ情報をﾎﾞﾀﾝ操作による表示に。ﾍﾙﾌﾟを廃止。"_qs,
-      u"no picture"_qs, QString()};
-  QCOMPARE(versionInfoCalls_, expected);
+  QCOMPARE(versionRequests_->size(), 1);
+  const QList<QVariant> request = versionRequests_->takeFirst();
+  QCOMPARE(request.value(0).toString(), u"不明"_qs);
+  QCOMPARE(request.value(1).toString(), u"2003/01/29/木"_qs);
+  QCOMPARE(request.value(2).toString(),
+           u"ActiveXｺﾝﾄﾛｰﾙ各種を不要に。\r\n"
+           u"ﾒﾆｭｰﾊﾞｰを廃止し、ﾊﾞｰｼﾞｮﾝ情報をﾎﾞﾀﾝ操作による表示に。ﾍﾙﾌﾟを廃止。"_qs);
+  QVERIFY(request.value(3).value<QPixmap>().isNull());
+  QCOMPARE(request.value(4).toString(), QString());
 }
 
 void tst_frmMain::altAPressesTheVersionButton() {
   QTest::keyClick(Box("txtWa"), Qt::Key_A, Qt::AltModifier);
   // A mnemonic presses its button the way a click does, visibly, a moment later.
-  QTRY_COMPARE(versionInfoCalls_.size(), 5);
+  QTRY_COMPARE(versionRequests_->size(), 1);
 }
 
 void tst_frmMain::closingEndsTheProcessWithZero() {

@@ -4,16 +4,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
-#include "Recorders.h"
-#include "forms/SharedRoutines.h"
+#include "ModalAnswer.h"
+#include "RecordingMessageBox.h"
+#include "RecordingTerminator.h"
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
+#include "modules/Module1.h"
 #include "modules/basLib.h"
 
+using testing_support::ModalAnswer;
 using testing_support::RecordingMessageBox;
 using testing_support::RecordingTerminator;
 
@@ -25,6 +28,20 @@ struct Shown {
   bool Modal = false;
   QString Focus;  // object name of the focused control
 };
+
+Shown Read(const frmAbout& about) {
+  return {about.windowTitle(),
+          about.txtTitle->text(),
+          about.txtVersion->text(),
+          about.txtDescription->toPlainText(),
+          about.txtCreateDate->text(),
+          about.txtUpdateDate->text(),
+          about.txtVersionUp->toPlainText(),
+          about.lblCopyright->text(),
+          !about.imgIcon->pixmap().isNull(),
+          about.windowModality() == Qt::ApplicationModal,
+          QApplication::focusWidget()->objectName()};
+}
 
 }  // namespace
 
@@ -38,11 +55,12 @@ class tst_ShowVersionInfo : public QObject {
   void aDescriptionReplacesTheProductDescription();
   void showsTheSameAfterReopening();
   void blocksTheCalculatorWhileOpen();
+  void anErrorInTheVersionButtonReachesTheReport();
 
  private:
-  // Opens the dialog from the calculator's button; while it is open, reads it, then closes
-  // it by pressing Escape.
-  Shown OpenFromTheCalculator(const std::function<void(frmAbout&)>& whileOpen = {});
+  // Opens the dialog from the calculator's button; while it is open, reads it into shown and
+  // runs whileOpen, then closes it with Escape. Returns why that failed, or nothing.
+  QString OpenFromTheCalculator(Shown& shown, const std::function<void(frmAbout&)>& whileOpen = {});
 
   frmMain* calculator_ = nullptr;
   std::unique_ptr<RecordingMessageBox> boxes_;
@@ -52,52 +70,36 @@ class tst_ShowVersionInfo : public QObject {
 void tst_ShowVersionInfo::init() {
   boxes_ = std::make_unique<RecordingMessageBox>();
   terminator_ = std::make_unique<RecordingTerminator>();
-  InstallSharedRoutines({basLib::ShowErrorReport, basLib::ShowVersionInfo});
-  calculator_ = new frmMain();
+  calculator_ = Module1::LoadMainForm();
   calculator_->show();
   QVERIFY(QTest::qWaitForWindowActive(calculator_));
 }
 
 void tst_ShowVersionInfo::cleanup() {
   delete calculator_;
-  InstallSharedRoutines({});
   QVERIFY(boxes_->Requests.isEmpty());
   boxes_.reset();
   terminator_.reset();
 }
 
-Shown tst_ShowVersionInfo::OpenFromTheCalculator(const std::function<void(frmAbout&)>& whileOpen) {
-  Shown shown;
-  QTimer::singleShot(0, this, [&] {
-    auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
-    if (about == nullptr || !QTest::qWaitFor([about] {
-          return QApplication::focusWidget() != nullptr &&
-                 QApplication::focusWidget()->window() == about;
-        })) {
-      return;
+QString tst_ShowVersionInfo::OpenFromTheCalculator(
+    Shown& shown, const std::function<void(frmAbout&)>& whileOpen) {
+  const ModalAnswer answer([&](QWidget& modal) {
+    if (auto* about = qobject_cast<frmAbout*>(&modal)) {
+      shown = Read(*about);
+      if (whileOpen) {
+        whileOpen(*about);
+      }
+      QTest::keyClick(about, Qt::Key_Escape);
     }
-    shown = {about->windowTitle(),
-             about->txtTitle->text(),
-             about->txtVersion->text(),
-             about->txtDescription->toPlainText(),
-             about->txtCreateDate->text(),
-             about->txtUpdateDate->text(),
-             about->txtVersionUp->toPlainText(),
-             about->lblCopyright->text(),
-             !about->imgIcon->pixmap().isNull(),
-             about->windowModality() == Qt::ApplicationModal,
-             QApplication::focusWidget()->objectName()};
-    if (whileOpen) {
-      whileOpen(*about);
-    }
-    QTest::keyClick(about, Qt::Key_Escape);
   });
   calculator_->findChild<QPushButton*>("cmdAbout")->click();
-  return shown;
+  return answer.Failure();
 }
 
 void tst_ShowVersionInfo::showsTheCalculatorsHistory() {
-  const Shown shown = OpenFromTheCalculator();
+  Shown shown;
+  QCOMPARE(OpenFromTheCalculator(shown), QString());
   QCOMPARE(shown.Caption, u"Veltano のﾊﾞｰｼﾞｮﾝ情報"_qs);
   QCOMPARE(shown.Title, u"Veltano"_qs);
   QCOMPARE(shown.Version, u"ﾊﾞｰｼﾞｮﾝ 1.1.2"_qs);
@@ -117,25 +119,30 @@ void tst_ShowVersionInfo::showsTheCalculatorsHistory() {
 }
 
 void tst_ShowVersionInfo::aDescriptionReplacesTheProductDescription() {
-  Shown shown;
-  QTimer::singleShot(0, this, [&] {
-    auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
-    QVERIFY(about != nullptr);
-    shown.Description = about->txtDescription->toPlainText();
-    QTest::keyClick(about, Qt::Key_Return);
+  QString description;
+  const ModalAnswer answer([&](QWidget& modal) {
+    if (auto* about = qobject_cast<frmAbout*>(&modal)) {
+      description = about->txtDescription->toPlainText();
+      QTest::keyClick(about, Qt::Key_Return);
+    }
   });
   basLib::ShowVersionInfo(u"2026/12/20"_qs, u"2026/12/20"_qs, u"概要"_qs, QPixmap(),
                           u"別の説明"_qs);
-  QCOMPARE(shown.Description, u"別の説明"_qs);
+  QCOMPARE(answer.Failure(), QString());
+  QCOMPARE(description, u"別の説明"_qs);
 }
 
 void tst_ShowVersionInfo::showsTheSameAfterReopening() {
-  const Shown first = OpenFromTheCalculator([](frmAbout& about) {
-    // A user scribbling on the dialog changes nothing for the next opening.
-    about.txtVersionUp->setPlainText(u"changed"_qs);
-    about.txtTitle->setText(u"changed"_qs);
-  });
-  const Shown second = OpenFromTheCalculator();
+  Shown first;
+  QCOMPARE(OpenFromTheCalculator(first,
+                                 [](frmAbout& about) {
+                                   // Scribbling on the dialog changes nothing for the next opening.
+                                   about.txtVersionUp->setPlainText(u"changed"_qs);
+                                   about.txtTitle->setText(u"changed"_qs);
+                                 }),
+           QString());
+  Shown second;
+  QCOMPARE(OpenFromTheCalculator(second), QString());
   QCOMPARE(second.Summary, first.Summary);
   QCOMPARE(second.Title, u"Veltano"_qs);
   QCOMPARE(second.Description, first.Description);
@@ -146,21 +153,35 @@ void tst_ShowVersionInfo::blocksTheCalculatorWhileOpen() {
   QString resultWhileOpen = u"unset"_qs;
   calculator_->findChild<QLineEdit*>("txtWa")->setText(u"7"_qs);
   calculator_->findChild<QLineEdit*>("txtWr")->setText(u"2"_qs);
-  OpenFromTheCalculator([&](frmAbout&) {
-    // A click as the window system delivers it, where the user would click "=".
-    auto* equals = calculator_->findChild<QPushButton*>("cmdKe");
-    QTest::mouseClick(calculator_->windowHandle(), Qt::LeftButton, {},
-                      equals->mapTo(calculator_, equals->rect().center()));
-    resultWhileOpen = calculator_->findChild<QLabel*>("lblA")->text();
-  });
+  auto* equals = calculator_->findChild<QPushButton*>("cmdKe");
+  const QPoint onEquals = equals->mapTo(calculator_, equals->rect().center());
+  Shown shown;
+  QCOMPARE(OpenFromTheCalculator(
+               shown,
+               [&](frmAbout&) {
+                 // A click as the window system delivers it, on "=".
+                 QTest::mouseClick(calculator_->windowHandle(), Qt::LeftButton, {}, onEquals);
+                 resultWhileOpen = calculator_->findChild<QLabel*>("lblA")->text();
+               }),
+           QString());
   QCOMPARE(resultWhileOpen, QString());
   // The same click once the dialog is closed.
-  auto* equals = calculator_->findChild<QPushButton*>("cmdKe");
   calculator_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(calculator_));
-  QTest::mouseClick(calculator_->windowHandle(), Qt::LeftButton, {},
-                    equals->mapTo(calculator_, equals->rect().center()));
+  QTest::mouseClick(calculator_->windowHandle(), Qt::LeftButton, {}, onEquals);
   QCOMPARE(calculator_->findChild<QLabel*>("lblA")->text(), u"3...1"_qs);
+}
+
+void tst_ShowVersionInfo::anErrorInTheVersionButtonReachesTheReport() {
+  // Whatever answers the button's request, an error escaping it lands in the button's own trap.
+  disconnect(calculator_, &frmMain::VersionInfoRequested, nullptr, nullptr);
+  connect(calculator_, &frmMain::VersionInfoRequested, this,
+          [] { throw std::runtime_error("fault while showing the version"); });
+  calculator_->findChild<QPushButton*>("cmdAbout")->click();
+  QCOMPARE(boxes_->Requests.size(), 1);
+  QCOMPARE(boxes_->Requests[0].Title, u"ｴﾗｰの通知"_qs);
+  QVERIFY(boxes_->Requests[0].Prompt.contains(u"ｴﾗｰ発生元 : frmMain.cmdAbout_Click\r\n"_qs));
+  boxes_->Requests.clear();
 }
 
 QTEST_MAIN(tst_ShowVersionInfo)

@@ -6,14 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include "forms/SharedRoutines.h"
+#include "ModalAnswer.h"
+#include "ScopedService.h"
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
-#include "modules/basLib.h"
-#include "platform/gui/MessageBox.h"
-#include "platform/gui/ProcessEnd.h"
+#include "modules/Module1.h"
+#include "platform/gui/MessageBoxPresenter.h"
+#include "platform/gui/ProcessTerminator.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VELTANO_ASAN 1
@@ -75,12 +75,13 @@ void tst_Soak::Round(int dialogs, int presses) {
   auto* equals = calculator_->findChild<QPushButton*>("cmdKe");
   auto* about = calculator_->findChild<QPushButton*>("cmdAbout");
   for (int i = 0; i < dialogs; ++i) {
-    QTimer::singleShot(0, this, [] {
-      if (auto* dialog = qobject_cast<frmAbout*>(QApplication::activeModalWidget())) {
+    const testing_support::ModalAnswer answer([](QWidget& modal) {
+      if (auto* dialog = qobject_cast<frmAbout*>(&modal)) {
         dialog->cmdOK->click();
       }
     });
     about->click();
+    QCOMPARE(answer.Failure(), QString());
   }
   // A mix of answers: results, type mismatches, empty boxes and the full count to overflow.
   static const char* const kInputs[][2] = {{"7", "2"},   {"abc", "2"}, {"", "3"},
@@ -94,18 +95,19 @@ void tst_Soak::Round(int dialogs, int presses) {
 }
 
 void tst_Soak::longUseKeepsItsMemory() {
-  gui::InstallMessageBoxPresenter(&boxes_);
+  const testing_support::ScopedService<gui::MessageBoxPresenter> boxes(&boxes_);
   IgnoringTerminator terminator;
-  gui::InstallProcessTerminator(&terminator);
-  InstallSharedRoutines({basLib::ShowErrorReport, basLib::ShowVersionInfo});
-  calculator_ = new frmMain();
+  const testing_support::ScopedService<gui::ProcessTerminator> ending(&terminator);
+  calculator_ = Module1::LoadMainForm();
   calculator_->show();
   QVERIFY(QTest::qWaitForWindowActive(calculator_));
 
   Round(20, 1000);  // caches, fonts and the allocator settle
+  QVERIFY(!QTest::currentTestFailed());
   const long before = ResidentKilobytes();
   const int boxesBefore = boxes_.Count;
   Round(200, 10000);
+  QVERIFY(!QTest::currentTestFailed());
   const long after = ResidentKilobytes();
   qInfo("resident memory: %ld kB after warming up, %ld kB after 200 dialogs and 10000 presses",
         before, after);
@@ -117,9 +119,6 @@ void tst_Soak::longUseKeepsItsMemory() {
   QVERIFY2(after - before < 2048, qPrintable(QString::number(after - before)));
 #endif
   delete calculator_;
-  InstallSharedRoutines({});
-  gui::InstallProcessTerminator(nullptr);
-  gui::InstallMessageBoxPresenter(nullptr);
 }
 
 QTEST_MAIN(tst_Soak)

@@ -1,10 +1,16 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
-#include "Recorders.h"
+#include "AllocationLimit.h"
+#include "ModalAnswer.h"
+#include "RecordingMessageBox.h"
+#include "RecordingTerminator.h"
+#include "forms/frmAbout.h"
 #include "forms/frmMain.h"
 #include "forms/frmSplash.h"
 #include "modules/Module1.h"
@@ -14,6 +20,8 @@
 #include "platform/gui/UntrappedError.h"
 #include "platform/runtime/AppInfo.h"
 
+using testing_support::AllocationLimit;
+using testing_support::ModalAnswer;
 using testing_support::RecordingMessageBox;
 using testing_support::RecordingTerminator;
 
@@ -68,14 +76,18 @@ class tst_Startup : public QObject {
   void joinsTheHelpFilePath_data();
   void joinsTheHelpFilePath();
   void setHelpFileUsesTheExecutable();
+  void anErrorInSetHelpFileReachesTheReport();
   void splashShowsTitleVersionAndCopyright();
-  void splashHasTheLayoutOfItsTable_data();
-  void splashHasTheLayoutOfItsTable();
+  void splashIsCentredOnTheScreen();
+  void splashPlacesEachControl_data();
+  void splashPlacesEachControl();
+  void splashFonts();
   void splashProgressBar_data();
   void splashProgressBar();
   void splashTitleFontSize_data();
   void splashTitleFontSize();
   void mainPaintsTheSplashBeforeLoadingTheCalculator();
+  void mainConnectsTheVersionButtonToTheDialog();
   void missingBitmapEndsInTheRuntimeErrorBox();
 
  private:
@@ -91,8 +103,7 @@ void tst_Startup::init() {
 void tst_Startup::cleanup() {
   basLib::CloseSplash();
   delete FindForm<frmMain>();
-  QVERIFY(boxes_->Requests.isEmpty() ||
-          QTest::currentTestFunction() == QByteArray("missingBitmapEndsInTheRuntimeErrorBox"));
+  QVERIFY(boxes_->Requests.isEmpty());
   boxes_.reset();
   terminator_.reset();
 }
@@ -102,15 +113,12 @@ void tst_Startup::joinsTheHelpFilePath_data() {
   QTest::addColumn<QString>("exeName");
   QTest::addColumn<QChar>("separator");
   QTest::addColumn<QString>("helpFile");
-  QTest::newRow("unix directory") << "/usr/bin"
-                                  << "veltano" << QChar('/') << "/usr/bin/veltano.hlp";
-  QTest::newRow("unix root") << "/"
-                             << "veltano" << QChar('/') << "/veltano.hlp";
-  QTest::newRow("windows directory")
-      << "C:\\Program Files\\Veltano"
-      << "VELTANO" << QChar('\\') << "C:\\Program Files\\Veltano\\VELTANO.hlp";
-  QTest::newRow("drive root") << "C:\\"
-                              << "VELTANO" << QChar('\\') << "C:\\VELTANO.hlp";
+  // clang-format off
+  QTest::newRow("unix directory") << "/usr/bin" << "veltano" << QChar('/') << "/usr/bin/veltano.hlp";
+  QTest::newRow("unix root") << "/" << "veltano" << QChar('/') << "/veltano.hlp";
+  QTest::newRow("windows directory") << "C:\\Program Files\\Veltano" << "VELTANO" << QChar('\\') << "C:\\Program Files\\Veltano\\VELTANO.hlp";
+  QTest::newRow("drive root") << "C:\\" << "VELTANO" << QChar('\\') << "C:\\VELTANO.hlp";
+  // clang-format on
 }
 
 void tst_Startup::joinsTheHelpFilePath() {
@@ -127,6 +135,22 @@ void tst_Startup::setHelpFileUsesTheExecutable() {
   runtime::SetExecutablePath(u"/opt/veltano/bin/veltano", u'/');
   basLib::SetHelpFile();
   QCOMPARE(QString::fromStdU16String(runtime::App().HelpFile), u"/opt/veltano/bin/veltano.hlp"_qs);
+}
+
+void tst_Startup::anErrorInSetHelpFileReachesTheReport() {
+  // Memory runs out while the name is put together.
+  runtime::App().Path = std::u16string(1000, u'd');
+  runtime::App().HelpFile = u"before";
+  {
+    AllocationLimit limit(1024);
+    boxes_->OnPresent = [&limit](const gui::MessageBoxRequest&) { limit.Lift(); };
+    basLib::SetHelpFile();
+  }
+  QCOMPARE(boxes_->Requests.size(), 1);
+  QCOMPARE(boxes_->Requests[0].Title, u"ｴﾗｰの通知"_qs);
+  QVERIFY(boxes_->Requests[0].Prompt.contains(u"ｴﾗｰ発生元 : basLib.SetHelpFile\r\n"_qs));
+  QCOMPARE(QString::fromStdU16String(runtime::App().HelpFile), u"before"_qs);
+  boxes_->Requests.clear();
 }
 
 void tst_Startup::splashShowsTitleVersionAndCopyright() {
@@ -152,24 +176,38 @@ void tst_Startup::splashShowsTitleVersionAndCopyright() {
   QVERIFY(FindForm<frmSplash>() == nullptr);
 }
 
-void tst_Startup::splashHasTheLayoutOfItsTable_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<QPoint>("topLeft");
-  QTest::newRow("lblVersion") << "lblVersion" << QPoint(256, 112);
-  QTest::newRow("shpLoadingMax") << "shpLoadingMax" << QPoint(136, 152);
-  QTest::newRow("lblCopyright") << "lblCopyright" << QPoint(136, 168);
-  QTest::newRow("imgSplash") << "imgSplash" << QPoint(0, 0);
-  QTest::newRow("lblAppTitle") << "lblAppTitle" << QPoint(144, 64);
-  QTest::newRow("shpLoadingNow") << "shpLoadingNow" << QPoint(136, 152);
+void tst_Startup::splashIsCentredOnTheScreen() {
+  basLib::ShowSplash(0, 12);
+  auto* splash = FindForm<frmSplash>();
+  QVERIFY(splash != nullptr);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  QCOMPARE(splash->geometry().center(), screen.center());
 }
 
-void tst_Startup::splashHasTheLayoutOfItsTable() {
+void tst_Startup::splashPlacesEachControl_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QPoint>("topLeft");
+  // clang-format off
+  QTest::newRow("version")              << "lblVersion"    << QPoint(256, 112);
+  QTest::newRow("progress frame")       << "shpLoadingMax" << QPoint(136, 152);
+  QTest::newRow("copyright")            << "lblCopyright"  << QPoint(136, 168);
+  QTest::newRow("picture")              << "imgSplash"     << QPoint(0, 0);
+  QTest::newRow("title")                << "lblAppTitle"   << QPoint(144, 64);
+  QTest::newRow("progress filled part") << "shpLoadingNow" << QPoint(136, 152);
+  // clang-format on
+}
+
+void tst_Startup::splashPlacesEachControl() {
   QFETCH(QString, name);
   QFETCH(QPoint, topLeft);
   frmSplash splash;
   auto* control = splash.findChild<QWidget*>(name);
   QVERIFY(control != nullptr);
   QCOMPARE(control->pos(), topLeft);
+}
+
+void tst_Startup::splashFonts() {
+  frmSplash splash;
   QCOMPARE(splash.lblVersion->font().pointSizeF(), 12.0);
   QVERIFY(!splash.lblVersion->font().bold());
   QCOMPARE(splash.lblAppTitle->font().pointSizeF(), 15.75);
@@ -237,6 +275,20 @@ void tst_Startup::mainPaintsTheSplashBeforeLoadingTheCalculator() {
   QVERIFY(calculator->isVisible());
 }
 
+void tst_Startup::mainConnectsTheVersionButtonToTheDialog() {
+  Module1::Main();
+  auto* calculator = FindForm<frmMain>();
+  QVERIFY(calculator != nullptr);
+  QString caption;
+  const ModalAnswer answer([&](QWidget& modal) {
+    caption = modal.windowTitle();
+    QTest::keyClick(&modal, Qt::Key_Escape);
+  });
+  calculator->findChild<QPushButton*>("cmdAbout")->click();
+  QCOMPARE(answer.Failure(), QString());
+  QCOMPARE(caption, u"Veltano のﾊﾞｰｼﾞｮﾝ情報"_qs);
+}
+
 void tst_Startup::missingBitmapEndsInTheRuntimeErrorBox() {
   Q_CLEANUP_RESOURCE(veltano_resources);
   gui::RunUntrapped(Module1::Main);
@@ -250,6 +302,7 @@ void tst_Startup::missingBitmapEndsInTheRuntimeErrorBox() {
   QCOMPARE(terminator_->ExitCodes, QList<int>{1});
   // The calculator never loaded.
   QVERIFY(FindForm<frmMain>() == nullptr);
+  boxes_->Requests.clear();
 }
 
 QTEST_MAIN(tst_Startup)

@@ -16,8 +16,8 @@ flags=(-std=c++20 -O1 -static -municode -Wall -Wextra -Werror -I"$root")
   "$root/tests/windows/win_launch_target.cpp"
 "$cxx" "${flags[@]}" -o "$work/tst_WindowsBackend.exe" \
   "$root/tests/windows/tst_WindowsBackend.cpp" \
-  "$root/platform/os/Services.cpp" "$root/platform/os/WindowsBackend.cpp" \
-  "$root/platform/os/WindowsCodePage.cpp"
+  "$root"/platform/os/Windows*.cpp "$root/platform/os/RegistryValue.cpp" \
+  "$root/platform/runtime/NumberText.cpp"
 
 export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="

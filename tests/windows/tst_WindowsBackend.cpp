@@ -11,6 +11,7 @@
 #include "platform/os/FileSystem.h"
 #include "platform/os/ProgramLauncher.h"
 #include "platform/os/Registry.h"
+#include "platform/os/RegistryValue.h"
 #include "platform/os/SystemCodePage.h"
 
 namespace {
@@ -44,7 +45,7 @@ struct Read {
 };
 
 Read Query(std::u16string_view keyName, std::u16string_view valueName) {
-  os::Registry& registry = os::CurrentRegistry();
+  os::Registry& registry = os::Registry::Platform();
   Read read;
   os::RegKey key = 0;
   read.Result = registry.OpenKey(os::kHKeyLocalMachine, keyName, 0, os::kKeyRead, key);
@@ -101,6 +102,29 @@ void TestRegistry() {
   Check(read.Result == os::kErrorFileNotFound, "a missing key");
 }
 
+// The values above as the program reads them: text, a number, or not read at all.
+void TestValueText() {
+  using Outcome = os::RegistryValue::Outcome;
+  const auto read = [](std::u16string_view key, std::u16string_view name) {
+    return os::ReadRegistryValue(os::kHKeyLocalMachine, key, name);
+  };
+  const std::u16string key = u"SOFTWARE\\VeltanoTest";
+  os::RegistryValue value = read(key, u"WithNul");
+  Check(value.Result == Outcome::Read && value.Text == u"C:\\Tools", "text loses its NUL");
+  value = read(key, u"WithoutNul");
+  Check(value.Result == Outcome::Read && value.Text == u"C:\\Tools", "text without NUL");
+  value = read(key, u"Empty");
+  Check(value.Result == Outcome::Read && value.Text.empty(), "no data bytes read as empty text");
+  value = read(key, u"Number");
+  Check(value.Result == Outcome::Read && value.Text == u"16777232", "a DWORD reads as decimal");
+  Check(read(key, u"Binary").Result == Outcome::UnsupportedType, "REG_BINARY is not read");
+  Check(read(key, u"Fits").Text == std::u16string(1023, u'a'), "1023 characters read whole");
+  Check(read(key, u"TooLong").Result == Outcome::Missing, "longer data counts as missing");
+  Check(read(key, u"Missing").Result == Outcome::Missing, "a missing value is missing");
+  Check(read(u"SOFTWARE\\VeltanoTest\\Missing", u"Value").Result == Outcome::Missing,
+        "a value under a missing key is missing");
+}
+
 void TestJapanese() {
   Check(GetACP() == 932, "the system code page is 932");
   HKEY created = nullptr;
@@ -141,7 +165,7 @@ void TestFiles(const std::wstring& dir) {
   }
   SetFileAttributesW(hidden.c_str(), FILE_ATTRIBUTE_HIDDEN);
   SetFileAttributesW(system.c_str(), FILE_ATTRIBUTE_SYSTEM);
-  os::FileSystem& files = os::CurrentFileSystem();
+  os::FileSystem& files = os::FileSystem::Platform();
   Check(files.FileExists(U16(normal)), "a normal file exists");
   Check(!files.FileExists(U16(hidden)), "a hidden file counts as absent");
   Check(!files.FileExists(U16(system)), "a system file counts as absent");
@@ -173,14 +197,14 @@ void TestLauncher(const std::wstring& dir, const std::wstring& target) {
   const std::wstring program = folder + L"\\tool & mkdir injected.exe";
   Check(CopyFileW(target.c_str(), program.c_str(), FALSE) != 0, "the test program is in place");
   SetCurrentDirectoryW(folder.c_str());
-  Check(os::CurrentProgramLauncher().Start(U16(program)) == 0, "a path with spaces starts");
+  Check(os::ProgramLauncher::Platform().Start(U16(program)) == 0, "a path with spaces starts");
   Check(ReadMarker(program) == "1 1 1 1 1\n",
         "it ran as exactly that program, in a normal window that came to the front");
   Sleep(100);
   Check(GetFileAttributesW(L"injected.exe") == INVALID_FILE_ATTRIBUTES, "nothing else ran");
-  Check(os::CurrentProgramLauncher().Start(U16(folder + L"\\none.exe")) == ERROR_FILE_NOT_FOUND,
+  Check(os::ProgramLauncher::Platform().Start(U16(folder + L"\\none.exe")) == ERROR_FILE_NOT_FOUND,
         "a missing program reports ERROR_FILE_NOT_FOUND");
-  Check(os::CurrentProgramLauncher().Start(u"") != 0, "an empty command does not start");
+  Check(os::ProgramLauncher::Platform().Start(u"") != 0, "an empty command does not start");
 }
 
 }  // namespace
@@ -192,6 +216,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   const std::wstring dir = TempDirectory();
   TestRegistry();
+  TestValueText();
   TestJapanese();
   TestFiles(dir);
   TestLauncher(dir, argv[1]);

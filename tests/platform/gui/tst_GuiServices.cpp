@@ -1,18 +1,19 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <memory>
 #include <stdexcept>
 
-#include "Recorders.h"
+#include "ModalAnswer.h"
+#include "RecordingMessageBox.h"
+#include "RecordingTerminator.h"
 #include "platform/gui/Application.h"
-#include "platform/gui/MessageBox.h"
+#include "platform/gui/MessageBoxPresenter.h"
 #include "platform/gui/ResourcePicture.h"
 #include "platform/gui/UntrappedError.h"
 #include "platform/runtime/ErrorInfo.h"
 #include "platform/runtime/RuntimeError.h"
 
+using testing_support::ModalAnswer;
 using testing_support::RecordingMessageBox;
 using testing_support::RecordingTerminator;
 
@@ -48,12 +49,11 @@ void tst_GuiServices::realBoxShowsWhatTheFlagsSay_data() {
   QTest::addColumn<QStringList>("buttons");
   QTest::addColumn<QString>("defaultButton");
   QTest::addColumn<int>("answer");
-  QTest::newRow("0: OK, no icon") << 0 << int(QMessageBox::NoIcon) << QStringList{u"OK"_qs}
-                                  << u"OK"_qs << 1;
-  QTest::newRow("16: critical, OK")
-      << 16 << int(QMessageBox::Critical) << QStringList{u"OK"_qs} << u"OK"_qs << 1;
-  QTest::newRow("276: critical, Yes and No, No default")
-      << 276 << int(QMessageBox::Critical) << QStringList{u"&Yes"_qs, u"&No"_qs} << u"&No"_qs << 7;
+  // clang-format off
+  QTest::newRow("0: OK, no icon") << 0 << int(QMessageBox::NoIcon) << QStringList{u"OK"_qs} << u"OK"_qs << 1;
+  QTest::newRow("16: critical, OK") << 16 << int(QMessageBox::Critical) << QStringList{u"OK"_qs} << u"OK"_qs << 1;
+  QTest::newRow("276: critical, Yes and No, No default") << 276 << int(QMessageBox::Critical) << QStringList{u"&Yes"_qs, u"&No"_qs} << u"&No"_qs << 7;
+  // clang-format on
 }
 
 void tst_GuiServices::realBoxShowsWhatTheFlagsSay() {
@@ -66,8 +66,8 @@ void tst_GuiServices::realBoxShowsWhatTheFlagsSay() {
   QStringList shownButtons;
   QString shownDefault;
   QString shownText;
-  QTimer::singleShot(0, this, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  const ModalAnswer press([&](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
     QVERIFY(box != nullptr);
     shownIcon = box->icon();
     for (QAbstractButton* button : box->buttons()) {
@@ -79,6 +79,7 @@ void tst_GuiServices::realBoxShowsWhatTheFlagsSay() {
     QTest::keyClick(box, Qt::Key_Return);
   });
   QCOMPARE(gui::MsgBox(u"一行目\r\n二行目"_qs, flags, u"題"_qs), answer);
+  QCOMPARE(press.Failure(), QString());
   QCOMPARE(shownIcon, icon);
   buttons.sort();
   QCOMPARE(shownButtons, buttons);

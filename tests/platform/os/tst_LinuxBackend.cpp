@@ -45,7 +45,7 @@ void tst_LinuxBackend::startsExactlyTheNamedFile() {
   const QString before = QDir::currentPath();
   QDir::setCurrent(dir.path());
 
-  const std::int32_t error = os::CurrentProgramLauncher().Start(U16(program));
+  const std::int32_t error = os::ProgramLauncher::Platform().Start(U16(program));
 
   QCOMPARE(error, 0);
   const auto argumentsSeen = [&] {
@@ -63,13 +63,12 @@ void tst_LinuxBackend::startsExactlyTheNamedFile() {
 void tst_LinuxBackend::reportsAProgramThatCannotStart_data() {
   QTest::addColumn<QString>("program");
   QTest::addColumn<int>("error");
-  QTest::newRow("missing") << "/nonexistent/msinfo32" << 2;  // ENOENT
-  QTest::newRow("empty") << "" << 2;
-  QTest::newRow("a directory") << "/tmp" << 13;  // EACCES
-  QTest::newRow("not executable") << "plain.txt" << 13;
+  // clang-format off
+  QTest::newRow("missing") << "/nonexistent/msinfo32" << 2;  // ENOENT QTest::newRow("empty") << "" << 2;
+  QTest::newRow("a directory") << "/tmp" << 13;  // EACCES QTest::newRow("not executable") << "plain.txt" << 13;
   // A script without "#!" is no program; no shell is asked to run it instead.
-  QTest::newRow("executable text") << "script.sh" << 8;  // ENOEXEC
-  QTest::newRow("relative names are not searched on PATH") << "sh" << 2;
+  QTest::newRow("executable text") << "script.sh" << 8;  // ENOEXEC QTest::newRow("relative names are not searched on PATH") << "sh" << 2;
+  // clang-format on
 }
 
 void tst_LinuxBackend::reportsAProgramThatCannotStart() {
@@ -85,7 +84,7 @@ void tst_LinuxBackend::reportsAProgramThatCannotStart() {
   }
   QFile::setPermissions(u"script.sh"_qs, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   const QString path = program.contains(u'.') ? dir.filePath(program) : program;
-  QCOMPARE(os::CurrentProgramLauncher().Start(U16(path)), error);
+  QCOMPARE(os::ProgramLauncher::Platform().Start(U16(path)), error);
   QTest::qWait(50);
   QVERIFY(!QFile::exists(u"INJECTED"_qs));
   QDir::setCurrent(before);
@@ -96,7 +95,7 @@ void tst_LinuxBackend::findsOnlyRegularFilesByTheirExactName() {
   QFile file(dir.filePath(u"MSINFO32.EXE"_qs));
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.close();
-  os::FileSystem& files = os::CurrentFileSystem();
+  os::FileSystem& files = os::FileSystem::Platform();
   QVERIFY(files.FileExists(U16(dir.filePath(u"MSINFO32.EXE"_qs))));
   QVERIFY(!files.FileExists(U16(dir.filePath(u"msinfo32.exe"_qs))));
   QVERIFY(!files.FileExists(U16(dir.filePath(u"MSINFO*.EXE"_qs))));
@@ -106,7 +105,7 @@ void tst_LinuxBackend::findsOnlyRegularFilesByTheirExactName() {
 }
 
 void tst_LinuxBackend::answersOnlyTheToolLookup() {
-  os::Registry& registry = os::CurrentRegistry();
+  os::Registry& registry = os::Registry::Platform();
   os::RegKey key = 0;
   QCOMPARE(registry.OpenKey(os::kHKeyLocalMachine, u"SOFTWARE\\Microsoft\\Shared Tools Location", 0,
                             os::kKeyRead, key),
@@ -134,16 +133,15 @@ void tst_LinuxBackend::answersOnlyTheToolLookup() {
 void tst_LinuxBackend::decodesTheSystemCodePage_data() {
   QTest::addColumn<QByteArray>("bytes");
   QTest::addColumn<QString>("text");
+  // clang-format off
   QTest::newRow("ASCII") << QByteArray("C:\\Tools") << u"C:\\Tools"_qs;
   QTest::newRow("Japanese") << QByteArray("ｼｽﾃﾑ情報") << u"ｼｽﾃﾑ情報"_qs;
   QTest::newRow("outside the BMP") << QByteArray("\xF0\x9F\x98\x80") << u"\U0001F600"_qs;
-  QTest::newRow("invalid byte") << QByteArray(
-                                       "a\xFF"
-                                       "b")
-                                << u"a\uFFFDb"_qs;
+  QTest::newRow("invalid byte") << QByteArray( "a\xFF" "b") << u"a\uFFFDb"_qs;
   QTest::newRow("truncated sequence") << QByteArray("\xE6\x83") << u"\uFFFD\uFFFD"_qs;
   QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << u"\uFFFD\uFFFD"_qs;
   QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << u"\uFFFD\uFFFD\uFFFD"_qs;
+  // clang-format on
 }
 
 void tst_LinuxBackend::decodesTheSystemCodePage() {

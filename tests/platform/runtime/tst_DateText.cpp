@@ -1,6 +1,8 @@
 #include <QString>
 #include <QTest>
 
+#include "FixedClock.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
 
 using runtime::LocalDateTime;
@@ -13,17 +15,17 @@ class tst_DateText : public QObject {
  private slots:
   void formatsTheGeneralDate_data();
   void formatsTheGeneralDate();
-  void readsTheInstalledClock();
+  void nowReadsTheCurrentClock();
 };
 
 void tst_DateText::formatsTheGeneralDate_data() {
   QTest::addColumn<LocalDateTime>("moment");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("single-digit hour")
-      << LocalDateTime{2026, 12, 20, 1, 55, 39} << "2026/12/20 1:55:39";
-  QTest::newRow("padded month, day, minute, second")
-      << LocalDateTime{2003, 1, 9, 23, 5, 7} << "2003/01/09 23:05:07";
+  // clang-format off
+  QTest::newRow("single-digit hour") << LocalDateTime{2026, 12, 20, 1, 55, 39} << "2026/12/20 1:55:39";
+  QTest::newRow("padded month, day, minute, second") << LocalDateTime{2003, 1, 9, 23, 5, 7} << "2003/01/09 23:05:07";
   QTest::newRow("midnight") << LocalDateTime{2000, 2, 29, 0, 0, 0} << "2000/02/29 0:00:00";
+  // clang-format on
 }
 
 void tst_DateText::formatsTheGeneralDate() {
@@ -32,11 +34,12 @@ void tst_DateText::formatsTheGeneralDate() {
   QCOMPARE(QString::fromStdU16String(runtime::GeneralDateText(moment)), expected);
 }
 
-void tst_DateText::readsTheInstalledClock() {
-  runtime::InstallClock([] { return LocalDateTime{2026, 12, 20, 1, 55, 39}; });
-  QCOMPARE(runtime::Now().Minute, 55);
-  runtime::InstallClock({});
-  QVERIFY(runtime::Now().Year >= 2024);
+void tst_DateText::nowReadsTheCurrentClock() {
+  {
+    const testing_support::FixedClock fixed(LocalDateTime{2026, 12, 20, 1, 55, 39});
+    QCOMPARE(runtime::Now().Minute, 55);
+  }
+  QVERIFY(runtime::Now().Year >= 2026);
 }
 
 QTEST_GUILESS_MAIN(tst_DateText)

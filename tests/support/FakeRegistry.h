@@ -1,15 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QMap>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <vector>
 
-#include "platform/os/FileSystem.h"
-#include "platform/os/ProgramLauncher.h"
+#include "ScopedService.h"
 #include "platform/os/Registry.h"
 
 namespace testing_support {
@@ -23,11 +22,11 @@ class FakeRegistry final : public os::Registry {
     std::vector<std::byte> Data;
   };
 
-  FakeRegistry();
-  ~FakeRegistry() override;
+  // A value of the given type holding exactly these bytes.
+  static Value Bytes(std::uint32_t type, const QByteArray& bytes);
 
   // A REG_SZ value as the system stores it: the text's bytes and a NUL.
-  void SetText(const QString& key, const QString& name, const QByteArray& bytes, bool nul = true);
+  void SetText(const QString& key, const QString& name, const QByteArray& bytes);
   void SetValue(const QString& key, const QString& name, Value value);
 
   std::int32_t OpenKey(std::uint32_t root, std::u16string_view subKey, std::uint32_t options,
@@ -40,30 +39,13 @@ class FakeRegistry final : public os::Registry {
   QList<std::uint32_t> Accesses;  // the access mask of each
   QList<os::RegKey> Closed;
   int OpenKeys = 0;
+  // When set, opening a key fails as a fault inside the program would: with an exception.
+  bool Faulty = false;
 
  private:
   QMap<QString, QMap<QString, Value>> keys_;
   QList<QString> handles_;
-};
-
-class FakeFileSystem final : public os::FileSystem {
- public:
-  FakeFileSystem();
-  ~FakeFileSystem() override;
-  bool FileExists(std::u16string_view path) override;
-
-  QSet<QString> Files;
-  QStringList Asked;
-};
-
-class FakeLauncher final : public os::ProgramLauncher {
- public:
-  FakeLauncher();
-  ~FakeLauncher() override;
-  std::int32_t Start(std::u16string_view programFile) override;
-
-  QStringList Started;
-  std::int32_t Error = 0;
+  ScopedService<os::Registry> installed_{this};
 };
 
 }  // namespace testing_support

@@ -1,10 +1,12 @@
-#include "FakeOs.h"
+#include "FakeRegistry.h"
 
 #include <algorithm>
-#include <cstring>
+#include <stdexcept>
 
 namespace testing_support {
 namespace {
+
+constexpr std::int32_t kErrorInvalidHandle = 6;
 
 QString Q(std::u16string_view text) {
   return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
@@ -12,19 +14,16 @@ QString Q(std::u16string_view text) {
 
 }  // namespace
 
-FakeRegistry::FakeRegistry() { os::InstallRegistry(this); }
-FakeRegistry::~FakeRegistry() { os::InstallRegistry(nullptr); }
-
-void FakeRegistry::SetText(const QString& key, const QString& name, const QByteArray& bytes,
-                           bool nul) {
-  Value value;
+FakeRegistry::Value FakeRegistry::Bytes(std::uint32_t type, const QByteArray& bytes) {
+  Value value{type, {}};
   for (char c : bytes) {
     value.Data.push_back(static_cast<std::byte>(c));
   }
-  if (nul) {
-    value.Data.push_back(std::byte{0});
-  }
-  SetValue(key, name, std::move(value));
+  return value;
+}
+
+void FakeRegistry::SetText(const QString& key, const QString& name, const QByteArray& bytes) {
+  SetValue(key, name, Bytes(os::kRegSz, bytes + QByteArray(1, '\0')));
 }
 
 void FakeRegistry::SetValue(const QString& key, const QString& name, Value value) {
@@ -35,6 +34,9 @@ std::int32_t FakeRegistry::OpenKey(std::uint32_t root, std::u16string_view subKe
                                    std::uint32_t access, os::RegKey& key) {
   Opened << Q(subKey);
   Accesses << access;
+  if (Faulty) {
+    throw std::runtime_error("registry fault");
+  }
   const QString name = Q(subKey).toLower();
   if (root != os::kHKeyLocalMachine || !keys_.contains(name)) {
     return os::kErrorFileNotFound;
@@ -49,7 +51,7 @@ std::int32_t FakeRegistry::QueryValue(os::RegKey key, std::u16string_view valueN
                                       std::uint32_t& type, std::span<std::byte> buffer,
                                       std::uint32_t& dataLength) {
   if (key == 0 || key > static_cast<os::RegKey>(handles_.size())) {
-    return 6;  // ERROR_INVALID_HANDLE
+    return kErrorInvalidHandle;
   }
   const auto& values = keys_[handles_[static_cast<qsizetype>(key - 1)]];
   const auto found = values.find(Q(valueName).toLower());
@@ -72,23 +74,7 @@ std::int32_t FakeRegistry::CloseKey(os::RegKey key) {
     --OpenKeys;
     return os::kErrorSuccess;
   }
-  return 6;  // ERROR_INVALID_HANDLE
-}
-
-FakeFileSystem::FakeFileSystem() { os::InstallFileSystem(this); }
-FakeFileSystem::~FakeFileSystem() { os::InstallFileSystem(nullptr); }
-
-bool FakeFileSystem::FileExists(std::u16string_view path) {
-  Asked << Q(path);
-  return Files.contains(Q(path));
-}
-
-FakeLauncher::FakeLauncher() { os::InstallProgramLauncher(this); }
-FakeLauncher::~FakeLauncher() { os::InstallProgramLauncher(nullptr); }
-
-std::int32_t FakeLauncher::Start(std::u16string_view programFile) {
-  Started << Q(programFile);
-  return Error;
+  return kErrorInvalidHandle;
 }
 
 }  // namespace testing_support

@@ -2,15 +2,18 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
-#include "Recorders.h"
-#include "modules/basLib.h"
-#include "platform/gui/UserLocale.h"
-#include "platform/runtime/DateText.h"
+#include "FixedClock.h"
+#include "ModalAnswer.h"
+#include "RecordingMessageBox.h"
+#include "RecordingTerminator.h"
+#include "platform/gui/QtTranslation.h"
+#include "platform/gui/ShowErrorReport.h"
 #include "platform/runtime/ErrorInfo.h"
 
+using testing_support::FixedClock;
+using testing_support::ModalAnswer;
 using testing_support::RecordingMessageBox;
 using testing_support::RecordingTerminator;
 
@@ -29,11 +32,12 @@ class tst_ShowErrorReport : public QObject {
 
  private:
   std::unique_ptr<RecordingTerminator> terminator_;
+  std::unique_ptr<FixedClock> clock_;
 };
 
 void tst_ShowErrorReport::initTestCase() {
-  gui::LoadJapaneseQtTranslation(*QCoreApplication::instance());
-  runtime::InstallClock([] { return runtime::LocalDateTime{2026, 12, 20, 1, 55, 39}; });
+  QVERIFY(gui::LoadJapaneseQtTranslation(*QCoreApplication::instance()));
+  clock_ = std::make_unique<FixedClock>(runtime::LocalDateTime{2026, 12, 20, 1, 55, 39});
 }
 
 void tst_ShowErrorReport::init() {
@@ -44,7 +48,7 @@ void tst_ShowErrorReport::init() {
 void tst_ShowErrorReport::showsTheElevenLines() {
   runtime::Err() = {51, u"", u"", 0};
   RecordingMessageBox boxes;
-  basLib::ShowErrorReport();
+  gui::ShowErrorReport();
   QCOMPARE(boxes.Requests.size(), 1);
   const gui::MessageBoxRequest& box = boxes.Requests[0];
   QCOMPARE(box.Title, u"ｴﾗｰの通知"_qs);
@@ -66,8 +70,8 @@ void tst_ShowErrorReport::showsTheElevenLines() {
 void tst_ShowErrorReport::yesEndsTheProgramNoReturns_data() {
   QTest::addColumn<int>("answer");
   QTest::addColumn<QList<int>>("exitCodes");
-  QTest::newRow("Yes") << 6 << QList<int>{1};
-  QTest::newRow("No") << 7 << QList<int>{};
+  QTest::newRow("Yes ends with 1") << 6 << QList<int>{1};
+  QTest::newRow("No returns") << 7 << QList<int>{};
 }
 
 void tst_ShowErrorReport::yesEndsTheProgramNoReturns() {
@@ -75,7 +79,7 @@ void tst_ShowErrorReport::yesEndsTheProgramNoReturns() {
   QFETCH(QList<int>, exitCodes);
   RecordingMessageBox boxes;
   boxes.Answers = {answer};
-  basLib::ShowErrorReport();
+  gui::ShowErrorReport();
   QCOMPARE(terminator_->ExitCodes, exitCodes);
   QVERIFY(boxes.Requests.value(0).Prompt.contains(u"ｴﾗｰ発生元 : frmMain.cmdKe_Click\r\n"_qs));
 }
@@ -90,14 +94,15 @@ void tst_ShowErrorReport::enterOrEscapeAtTheRealBoxAnswersNo() {
   QFETCH(int, key);
   QString defaultButton;
   QString title;
-  QTimer::singleShot(0, this, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  const ModalAnswer answer([&](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
     QVERIFY(box != nullptr);
     title = box->windowTitle();
     defaultButton = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
     QTest::keyClick(box, Qt::Key(key));
   });
-  basLib::ShowErrorReport();
+  gui::ShowErrorReport();
+  QCOMPARE(answer.Failure(), QString());
   QCOMPARE(title, u"ｴﾗｰの通知"_qs);
   QCOMPARE(defaultButton, u"いいえ(&N)"_qs);
   QVERIFY(terminator_->ExitCodes.isEmpty());

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QList>
-#include <QString>
 #include <functional>
 
-#include "platform/gui/MessageBox.h"
-#include "platform/gui/ProcessEnd.h"
+#include "ScopedService.h"
+#include "platform/gui/MessageBoxPresenter.h"
 
 namespace testing_support {
 
@@ -13,26 +12,15 @@ namespace testing_support {
 // queue is empty). Installed for its lifetime.
 class RecordingMessageBox final : public gui::MessageBoxPresenter {
  public:
-  RecordingMessageBox();
-  ~RecordingMessageBox() override;
-
   int Present(const gui::MessageBoxRequest& request) override;
 
   QList<gui::MessageBoxRequest> Requests;
   QList<int> Answers;
   // Runs inside Present, while the box would be on screen.
   std::function<void(const gui::MessageBoxRequest&)> OnPresent;
-};
 
-// Records calls to End instead of ending the process. Installed for its lifetime.
-class RecordingTerminator final : public gui::ProcessTerminator {
- public:
-  RecordingTerminator();
-  ~RecordingTerminator() override;
-
-  void End(int exitCode) override;
-
-  QList<int> ExitCodes;
+ private:
+  ScopedService<gui::MessageBoxPresenter> installed_{this};
 };
 
 }  // namespace testing_support

@@ -1,4 +1,4 @@
-#include "platform/gui/MessageBox.h"
+#include "platform/gui/MessageBoxPresenter.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -40,18 +40,16 @@ class QtMessageBoxPresenter final : public MessageBoxPresenter {
   }
 };
 
-runtime::ServiceSlot<MessageBoxPresenter>& Slot() {
-  static QtMessageBoxPresenter real;
-  static runtime::ServiceSlot<MessageBoxPresenter> slot(real);
-  return slot;
-}
-
 }  // namespace
 
-void InstallMessageBoxPresenter(MessageBoxPresenter* presenter) { Slot().Install(presenter); }
+MessageBoxPresenter& MessageBoxPresenter::Platform() {
+  static QtMessageBoxPresenter presenter;
+  return presenter;
+}
 
 int MsgBox(const QString& prompt, int flags, const std::optional<QString>& title) {
-  return Slot().Get().Present({prompt, flags, title.value_or(ToQString(runtime::App().Title))});
+  return runtime::Current<MessageBoxPresenter>().Present(
+      {prompt, flags, title.value_or(ToQString(runtime::App().Title))});
 }
 
 }  // namespace gui

@@ -25,16 +25,15 @@ struct MessageBoxRequest {
   QString Title;
 };
 
-// Shows a message box and waits for the answer. The real one is a QMessageBox; tests install
-// one that records the request and answers as the test says.
+// Shows a message box and waits for the answer. The platform's own is a QMessageBox; tests
+// install one that records the request and answers as the test says.
 class MessageBoxPresenter {
  public:
   virtual ~MessageBoxPresenter() = default;
   virtual int Present(const MessageBoxRequest& request) = 0;
-};
 
-// Installs the presenter MsgBox uses; nullptr restores the real one.
-void InstallMessageBoxPresenter(MessageBoxPresenter* presenter);
+  static MessageBoxPresenter& Platform();
+};
 
 // A modal message box over the active window. Without a title it carries the application title.
 int MsgBox(const QString& prompt, int flags = vbOKOnly,

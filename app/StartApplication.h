@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+namespace gui {
+class Application;
+}
+
+// Everything the program does before its event loop runs: the application object, whose event
+// delivery is the last-chance handler for untrapped errors; where the executable lives; the
+// font and icon that message boxes share with the windows; the user's number signs; Qt's
+// Japanese texts; then Module1::Main under the same last-chance handler.
+std::unique_ptr<gui::Application> StartApplication(int& argc, char** argv);

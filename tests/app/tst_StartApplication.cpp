@@ -1,0 +1,136 @@
+// What the program sets up before its event loop, seen from inside a program started the same
+// way: the application object, the executable's place, the fonts and icon, the number signs,
+// Qt's Japanese texts and the calculator with its version button connected.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <stdexcept>
+
+#include "ModalAnswer.h"
+#include "RecordingMessageBox.h"
+#include "RecordingTerminator.h"
+#include "app/StartApplication.h"
+#include "forms/frmMain.h"
+#include "platform/gui/Application.h"
+#include "platform/runtime/AppInfo.h"
+#include "platform/runtime/NumberText.h"
+
+using testing_support::ModalAnswer;
+using testing_support::RecordingMessageBox;
+using testing_support::RecordingTerminator;
+
+namespace {
+
+// Throws out of its event handler, as a fault in any handler would.
+class Faulty final : public QObject {
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) {
+      throw std::runtime_error("fault in a handler");
+    }
+    return QObject::event(event);
+  }
+};
+
+frmMain* Calculator() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* form = qobject_cast<frmMain*>(window)) {
+      return form;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class tst_StartApplication : public QObject {
+  Q_OBJECT
+
+ public:
+  tst_StartApplication(RecordingMessageBox& boxes, RecordingTerminator& terminator)
+      : boxes_(boxes), terminator_(terminator) {}
+
+ private slots:
+  void showsTheCalculatorWithoutAnyMessage();
+  void recordsWhereTheExecutableLives();
+  void readsTheUsersNumberSigns();
+  void speaksJapaneseInQtsOwnButtons();
+  void givesMessageBoxesTheWindowsFontAndIcon();
+  void connectsTheVersionButtonToTheDialog();
+  void reportsAnErrorThatEscapesAHandler();
+  void cleanupTestCase();
+
+ private:
+  RecordingMessageBox& boxes_;
+  RecordingTerminator& terminator_;
+};
+
+void tst_StartApplication::showsTheCalculatorWithoutAnyMessage() {
+  QVERIFY(boxes_.Requests.isEmpty());
+  QVERIFY(terminator_.ExitCodes.isEmpty());
+  frmMain* calculator = Calculator();
+  QVERIFY(calculator != nullptr);
+  QVERIFY(calculator->isVisible());
+}
+
+void tst_StartApplication::recordsWhereTheExecutableLives() {
+  const QFileInfo self(QCoreApplication::applicationFilePath());
+  const runtime::AppInfo& app = runtime::App();
+  QCOMPARE(QString::fromStdU16String(app.Path), QDir::toNativeSeparators(self.absolutePath()));
+  QCOMPARE(QString::fromStdU16String(app.ExeName), u"tst_StartApplication"_qs);
+  QCOMPARE(QString::fromStdU16String(app.HelpFile),
+           QDir::toNativeSeparators(self.absolutePath() + u"/tst_StartApplication.hlp"_qs));
+}
+
+void tst_StartApplication::readsTheUsersNumberSigns() {
+  // main() below runs the program in a German locale.
+  QCOMPARE(QChar(runtime::UserNumberSigns().Decimal), QChar(u','));
+  QCOMPARE(QChar(runtime::UserNumberSigns().Grouping), QChar(u'.'));
+}
+
+void tst_StartApplication::speaksJapaneseInQtsOwnButtons() {
+  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), u"はい(&Y)"_qs);
+  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), u"いいえ(&N)"_qs);
+}
+
+void tst_StartApplication::givesMessageBoxesTheWindowsFontAndIcon() {
+  QCOMPARE(QApplication::font().family(), Calculator()->font().family());
+  QCOMPARE(QApplication::font().pointSizeF(), 9.0);
+  QVERIFY(!QApplication::windowIcon().isNull());
+}
+
+void tst_StartApplication::connectsTheVersionButtonToTheDialog() {
+  QString caption;
+  const ModalAnswer answer([&](QWidget& modal) {
+    caption = modal.windowTitle();
+    QTest::keyClick(&modal, Qt::Key_Escape);
+  });
+  Calculator()->findChild<QPushButton*>("cmdAbout")->click();
+  QCOMPARE(answer.Failure(), QString());
+  QCOMPARE(caption, u"Veltano のﾊﾞｰｼﾞｮﾝ情報"_qs);
+}
+
+void tst_StartApplication::reportsAnErrorThatEscapesAHandler() {
+  Faulty faulty;
+  QEvent user(QEvent::User);
+  QCoreApplication::sendEvent(&faulty, &user);
+  QCOMPARE(boxes_.Requests.size(), 1);
+  QCOMPARE(boxes_.Requests[0].Prompt, u"実行時エラー '51':\r\n\r\n内部エラーです。"_qs);
+  QCOMPARE(terminator_.ExitCodes, QList<int>{1});
+}
+
+void tst_StartApplication::cleanupTestCase() { delete Calculator(); }
+
+int main(int argc, char** argv) {
+  qputenv("LC_ALL", "de_DE.UTF-8");
+  RecordingMessageBox boxes;
+  RecordingTerminator terminator;
+  const std::unique_ptr<gui::Application> app = StartApplication(argc, argv);
+  tst_StartApplication test(boxes, terminator);
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_StartApplication.moc"

@@ -1,0 +1,16 @@
+#include "RecordingMessageBox.h"
+
+namespace testing_support {
+
+int RecordingMessageBox::Present(const gui::MessageBoxRequest& request) {
+  Requests.append(request);
+  if (OnPresent) {
+    OnPresent(request);
+  }
+  if (!Answers.isEmpty()) {
+    return Answers.takeFirst();
+  }
+  return (request.Flags & 0x7) == gui::vbYesNo ? gui::vbNo : gui::vbOK;
+}
+
+}  // namespace testing_support
