@@ -1,0 +1,2 @@
+// Refused by the build: the operating-system layer may not call up into the shared routines.
+#include "modules/basLib.h"
