@@ -31,44 +31,22 @@ void tst_DivideWithRemainder::findsQuotientAndRemainder_data() {
   QTest::addColumn<QString>("dividend");
   QTest::addColumn<QString>("divisor");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("7/2") << "7"
-                       << "2"
-                       << "3...1";
-  QTest::newRow("exact multiple 6/2") << "6"
-                                      << "2"
-                                      << "3...0";
-  QTest::newRow("fractional dividend 7.5/2") << "7.5"
-                                             << "2"
-                                             << "3...1.5";
-  QTest::newRow("remainder shown with 15 digits 1.1/1") << "1.1"
-                                                        << "1"
-                                                        << "1...0.1";
-  QTest::newRow("product rounds to the dividend 1/0.1") << "1"
-                                                        << "0.1"
-                                                        << "10...0";
-  QTest::newRow("product rounds above 0.3/0.1") << "0.3"
-                                                << "0.1"
-                                                << "2...0.1";
-  QTest::newRow("zero dividend 0/5") << "0"
-                                     << "5"
-                                     << "0...0";
-  QTest::newRow("negative zero dividend -0/5") << "-0"
-                                               << "5"
-                                               << "0...0";
-  QTest::newRow("dividend below divisor 2/7") << "2"
-                                              << "7"
-                                              << "0...2";
-  QTest::newRow("largest quotient 32766/1") << "32766"
-                                            << "1"
-                                            << "32766...0";
+  // clang-format off
+  QTest::newRow("7/2") << "7" << "2" << "3...1";
+  QTest::newRow("exact multiple 6/2") << "6" << "2" << "3...0";
+  QTest::newRow("fractional dividend 7.5/2") << "7.5" << "2" << "3...1.5";
+  QTest::newRow("remainder shown with 15 digits 1.1/1") << "1.1" << "1" << "1...0.1";
+  QTest::newRow("product rounds to the dividend 1/0.1") << "1" << "0.1" << "10...0";
+  QTest::newRow("product rounds above 0.3/0.1") << "0.3" << "0.1" << "2...0.1";
+  QTest::newRow("zero dividend 0/5") << "0" << "5" << "0...0";
+  QTest::newRow("negative zero dividend -0/5") << "-0" << "5" << "0...0";
+  QTest::newRow("dividend below divisor 2/7") << "2" << "7" << "0...2";
+  QTest::newRow("largest quotient 32766/1") << "32766" << "1" << "32766...0";
   QTest::newRow("full-width input") << u"７"_qs << u"２"_qs << "3...1";
   QTest::newRow("blanks around") << " 7 " << u"\u30002"_qs << "3...1";
-  QTest::newRow("grouped dividend") << "1,000"
-                                    << "300"
-                                    << "3...100";
-  QTest::newRow("fractional divisor 0.5/0.25") << "0.5"
-                                               << "0.25"
-                                               << "2...0";
+  QTest::newRow("grouped dividend") << "1,000" << "300" << "3...100";
+  QTest::newRow("fractional divisor 0.5/0.25") << "0.5" << "0.25" << "2...0";
+  // clang-format on
 }
 
 void tst_DivideWithRemainder::findsQuotientAndRemainder() {
@@ -85,38 +63,24 @@ void tst_DivideWithRemainder::stopsWithAnError_data() {
   QTest::addColumn<QString>("dividend");
   QTest::addColumn<QString>("divisor");
   QTest::addColumn<int>("error");
-  QTest::newRow("zero divisor counts to the limit") << "5"
-                                                    << "0" << 6;
-  QTest::newRow("negative divisor") << "5"
-                                    << "-2" << 6;
-  QTest::newRow("quotient 32767") << "32767"
-                                  << "1" << 6;
-  QTest::newRow("negative dividend") << "-7"
-                                     << "3" << 6;
-  QTest::newRow("negative dividend, zero divisor") << "-7"
-                                                   << "0" << 6;
-  QTest::newRow("negative dividend and divisor at the edge") << "-1e308"
-                                                             << "-1e308" << 6;
-  QTest::newRow("product leaves the double range") << "1.7e308"
-                                                   << "1e308" << 6;
-  QTest::newRow("empty dividend") << ""
-                                  << "2" << 13;
-  QTest::newRow("empty divisor") << "7"
-                                 << "" << 13;
-  QTest::newRow("letters as dividend") << "abc"
-                                       << "2" << 13;
-  QTest::newRow("letters as divisor") << "7"
-                                      << "abc" << 13;
-  QTest::newRow("blank only") << " "
-                              << "2" << 13;
-  QTest::newRow("dividend too large") << "1e400"
-                                      << "2" << 6;
-  QTest::newRow("divisor too large") << "7"
-                                     << "1e400" << 6;
-  QTest::newRow("dividend converted first") << "abc"
-                                            << "1e400" << 13;
-  QTest::newRow("dividend overflow before divisor letters") << "1e400"
-                                                            << "abc" << 6;
+  // clang-format off
+  QTest::newRow("zero divisor counts to the limit") << "5" << "0" << 6;
+  QTest::newRow("negative divisor") << "5" << "-2" << 6;
+  QTest::newRow("quotient 32767") << "32767" << "1" << 6;
+  QTest::newRow("negative dividend") << "-7" << "3" << 6;
+  QTest::newRow("negative dividend, zero divisor") << "-7" << "0" << 6;
+  QTest::newRow("negative dividend and divisor at the edge") << "-1e308" << "-1e308" << 6;
+  QTest::newRow("product leaves the double range") << "1.7e308" << "1e308" << 6;
+  QTest::newRow("empty dividend") << "" << "2" << 13;
+  QTest::newRow("empty divisor") << "7" << "" << 13;
+  QTest::newRow("letters as dividend") << "abc" << "2" << 13;
+  QTest::newRow("letters as divisor") << "7" << "abc" << 13;
+  QTest::newRow("blank only") << " " << "2" << 13;
+  QTest::newRow("dividend too large") << "1e400" << "2" << 6;
+  QTest::newRow("divisor too large") << "7" << "1e400" << 6;
+  QTest::newRow("dividend converted first") << "abc" << "1e400" << 13;
+  QTest::newRow("dividend overflow before divisor letters") << "1e400" << "abc" << 6;
+  // clang-format on
 }
 
 void tst_DivideWithRemainder::stopsWithAnError() {

@@ -29,19 +29,14 @@ void tst_AppInfo::splitsTheExecutablePath_data() {
   QTest::addColumn<QChar>("separator");
   QTest::addColumn<QString>("path");
   QTest::addColumn<QString>("exeName");
-  QTest::newRow("unix directory") << "/usr/bin/veltano" << QChar('/') << "/usr/bin"
-                                  << "veltano";
-  QTest::newRow("unix root") << "/veltano" << QChar('/') << "/"
-                             << "veltano";
-  QTest::newRow("dot in directory") << "/opt/v1.1/veltano.bin" << QChar('/') << "/opt/v1.1"
-                                    << "veltano";
-  QTest::newRow("dot file keeps its name") << "/opt/.veltano" << QChar('/') << "/opt"
-                                           << ".veltano";
-  QTest::newRow("drive root") << "C:\\VELTANO.EXE" << QChar('\\') << "C:\\"
-                              << "VELTANO";
-  QTest::newRow("windows directory")
-      << "C:\\Program Files\\Veltano\\veltano.exe" << QChar('\\') << "C:\\Program Files\\Veltano"
-      << "veltano";
+  // clang-format off
+  QTest::newRow("unix directory") << "/usr/bin/veltano" << QChar('/') << "/usr/bin" << "veltano";
+  QTest::newRow("unix root") << "/veltano" << QChar('/') << "/" << "veltano";
+  QTest::newRow("dot in directory") << "/opt/v1.1/veltano.bin" << QChar('/') << "/opt/v1.1" << "veltano";
+  QTest::newRow("dot file keeps its name") << "/opt/.veltano" << QChar('/') << "/opt" << ".veltano";
+  QTest::newRow("drive root") << "C:\\VELTANO.EXE" << QChar('\\') << "C:\\" << "VELTANO";
+  QTest::newRow("windows directory") << "C:\\Program Files\\Veltano\\veltano.exe" << QChar('\\') << "C:\\Program Files\\Veltano" << "veltano";
+  // clang-format on
 }
 
 void tst_AppInfo::splitsTheExecutablePath() {

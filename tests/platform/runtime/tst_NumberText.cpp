@@ -144,11 +144,11 @@ void tst_NumberText::survivesHostileText_data() {
   QTest::addColumn<int>("error");
   QTest::addColumn<double>("expected");
   const QString megabyte(1 << 20, '9');
+  // clang-format off
   QTest::newRow("1 MB of digits") << megabyte << 6 << 0.0;
   QTest::newRow("1 MB of full-width digits") << QString(1 << 20, QChar(0xFF19)) << 6 << 0.0;
   QTest::newRow("1 MB of zeros after the point") << "0." + QString(1 << 20, '0') + "1" << 0 << 0.0;
-  QTest::newRow("zeros balanced by the exponent")
-      << "0." + QString(999999, '0') + "15e1000000" << 0 << 1.5;
+  QTest::newRow("zeros balanced by the exponent") << "0." + QString(999999, '0') + "15e1000000" << 0 << 1.5;
   QTest::newRow("1 MB exponent") << "1e" + megabyte << 6 << 0.0;
   QTest::newRow("1 MB negative exponent") << "1e-" + megabyte << 0 << 0.0;
   QTest::newRow("lone high surrogate") << QString(QChar(0xD800)) << 13 << 0.0;
@@ -158,6 +158,7 @@ void tst_NumberText::survivesHostileText_data() {
   QTest::newRow("10,000 minus signs") << QString(10000, '-') + "1" << 13 << 0.0;
   QTest::newRow("300,000 groups") << "1" + QString(",000").repeated(300000) << 6 << 0.0;
   QTest::newRow("emoji") << u"\U0001F600"_qs << 13 << 0.0;
+  // clang-format on
 }
 
 void tst_NumberText::survivesHostileText() {
@@ -175,6 +176,7 @@ void tst_NumberText::formats_data() {
   QTest::addColumn<double>("value");
   QTest::addColumn<bool>("decimalComma");
   QTest::addColumn<QString>("expected");
+  // clang-format off
   QTest::newRow("zero") << 0.0 << false << "0";
   QTest::newRow("negative zero") << -0.0 << false << "0";
   QTest::newRow("integer") << 100.0 << false << "100";
@@ -196,9 +198,9 @@ void tst_NumberText::formats_data() {
   QTest::newRow("1E-05") << 0.00001 << false << "1E-05";
   QTest::newRow("negative small") << -1.5e-10 << false << "-1.5E-10";
   QTest::newRow("smallest subnormal") << 5e-324 << false << "4.94065645841247E-324";
-  QTest::newRow("largest double") << std::numeric_limits<double>::max() << false
-                                  << "1.79769313486232E+308";
+  QTest::newRow("largest double") << std::numeric_limits<double>::max() << false << "1.79769313486232E+308";
   QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false << u"∞"_qs;
+  // clang-format on
 }
 
 void tst_NumberText::formats() {
