@@ -48,22 +48,36 @@ std::u16string FromUtf16(std::string_view bytes) {
   return out;
 }
 
-// What an accepted text means, written independently of the parser: full-width forms folded,
-// blanks and grouping signs dropped, the decimal sign made a point.
-std::string Normalise(std::u16string_view text, const runtime::NumberSigns& signs) {
-  auto fold = [](char16_t c) -> char16_t {
-    if (c >= 0xFF01 && c <= 0xFF5E) return static_cast<char16_t>(c - 0xFEE0);
-    if (c == 0x2212) return u'-';
-    if (c == 0x3000) return u' ';
-    return c;
+// The characters that the README's grammar lets a text write in other forms, each with the
+// ASCII it stands for. This is the oracle's own list, taken from the README, not from the parser.
+char16_t Plain(char16_t c) {
+  static constexpr struct {
+    char16_t From;
+    char16_t To;
+  } kForms[] = {
+      {u'０', u'0'}, {u'１', u'1'}, {u'２', u'2'},     {u'３', u'3'}, {u'４', u'4'},
+      {u'５', u'5'}, {u'６', u'6'}, {u'７', u'7'},     {u'８', u'8'}, {u'９', u'9'},
+      {u'＋', u'+'}, {u'－', u'-'}, {u'\u2212', u'-'}, {u'．', u'.'}, {u'，', u','},
+      {u'ｅ', u'e'}, {u'Ｅ', u'E'}, {u'\u3000', u' '},
   };
+  for (const auto& form : kForms) {
+    if (c == form.From) {
+      return form.To;
+    }
+  }
+  return c;
+}
+
+// What an accepted text means: blanks, plus signs and grouping signs dropped, the decimal sign
+// made a point, everything else as it is.
+std::string Normalise(std::u16string_view text, const runtime::NumberSigns& signs) {
   std::string out;
   for (char16_t raw : text) {
-    const char16_t c = fold(raw);
+    const char16_t c = Plain(raw);
     if (c == u' ' || c == u'\t' || c == u'+') continue;
-    if (c == fold(signs.Decimal)) {
+    if (c == Plain(signs.Decimal)) {
       out += '.';
-    } else if (c == fold(signs.Grouping)) {
+    } else if (c == Plain(signs.Grouping)) {
       continue;
     } else {
       out += static_cast<char>(c);
