@@ -6,6 +6,7 @@
 # The test command runs, in turn, what these run alone:
 #   scripts/dev.sh unit      the CTest suite of the Release build
 #   scripts/dev.sh sanitize  the same suite built with AddressSanitizer and UBSan (build-asan/)
+#   scripts/dev.sh format    the formatting check: every C++ file as clang-format writes it
 #   scripts/dev.sh fuzz      the libFuzzer target for a minute (clang, build-fuzz/)
 #   scripts/dev.sh wine      the Windows backend cross-compiled and tested under Wine (build-wine/)
 set -euo pipefail
@@ -20,7 +21,7 @@ packages=(
   fonts-ipafont-gothic
   libx11-dev xvfb xauth x11-utils
   dpkg-dev file desktop-file-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   g++-mingw-w64-x86-64 wine wine64
 )
 
@@ -60,6 +61,12 @@ sanitize() {
     ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
 }
 
+format() {
+  # The formatting of .clang-format, checked and not applied; `clang-format -i` mends a file.
+  git -C "$root" ls-files -z '*.cpp' '*.h' | (cd "$root" && xargs -0 clang-format --dry-run -Werror)
+  echo "format: $(git -C "$root" ls-files '*.cpp' '*.h' | wc -l) files as clang-format writes them"
+}
+
 fuzz() {
   local dir="$root/build-fuzz" corpus
   CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTANO_FUZZ=ON
@@ -90,13 +97,14 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    format
     configure_and_build
     fuzz
     wine_tests
     sanitize
     unit
     ;;
-  unit|sanitize|fuzz)
+  unit|sanitize|fuzz|format)
     install_missing
     [ "$1" = unit ] && configure_and_build
     "$1"
@@ -111,7 +119,7 @@ case "${1:-}" in
     "$build/bench/divide_bench"
     ;;
   *)
-    echo "usage: $0 run|test|bench|unit|sanitize|fuzz|wine" >&2
+    echo "usage: $0 run|test|bench|unit|sanitize|fuzz|format|wine" >&2
     exit 2
     ;;
 esac
