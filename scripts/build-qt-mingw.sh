@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows (mingw-w64) from Debian's own qt6-base source, the same version
+# as the machine's Qt tools, and keeps the installed result in a cache outside the work tree.
+#
+#   scripts/build-qt-mingw.sh          prints the installed Qt prefix, building it when needed
+#
+# The cache key covers the source version, the configure options, this recipe and the compiler,
+# so a second run reuses the build and a change to any of them builds afresh. Qt is built as
+# shared libraries: the DLLs ship beside the program, where a user can replace them.
+# Environment: VELTANO_CACHE (default ~/.cache/veltano), JOBS (default: all cores).
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cache="${VELTANO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veltano}"
+jobs="${JOBS:-$(nproc)}"
+toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+cxx=x86_64-w64-mingw32-g++-posix
+
+log() { echo "build-qt-mingw: $*" >&2; }
+
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+translations_version=$(dpkg-query -W -f='${Version}' qt6-translations-l10n)
+
+# Only what Veltano uses: Core, Gui, Widgets and Test; the windows and offscreen platforms and
+# the windowsvista style. Images are BMP and PNG, which Gui reads itself.
+configure_options=(
+  -release -shared -nomake tests -nomake examples
+  -no-opengl -no-dbus -no-icu -no-glib -no-zstd
+  -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre
+  -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport
+  -no-feature-concurrent -no-feature-vulkan -no-feature-androiddeployqt
+  -no-feature-jpeg -no-feature-gif -no-feature-ico
+  # Debian's source removes the Wintab headers.
+  -no-feature-tabletevent
+  # The windows plugin of 6.4 refers to the DirectWrite font database, which Gui only
+  # compiles together with Direct2D.
+  -no-feature-direct2d -no-feature-directwrite3
+)
+# What this script does to the source beyond configuring it: no minimal platform plugin.
+recipe="drop-minimal-plugin-1"
+
+key_text=$(printf '%s\n' "$version" "$translations_version" "$recipe" "${configure_options[@]}" \
+  "$("$cxx" --version | head -n 1)" "$(sha256sum "$toolchain" | cut -d' ' -f1)")
+key=$(sha256sum <<<"$key_text" | cut -c1-16)
+prefix="$cache/qt-mingw/$version-$key"
+
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+log "building Qt $version for Windows into $prefix ($jobs jobs; about 10 min on 4 cores, 20 on 2)"
+work="$cache/qt-mingw/work-$key"
+rm -rf "$work" "$prefix"
+mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources"
+
+# Debian's source packages, found through the machine's own Debian entries turned into deb-src
+# ones in a private apt state: nothing of the machine's apt configuration changes.
+shopt -s nullglob
+for file in /etc/apt/sources.list.d/*.sources; do
+  awk 'BEGIN { RS = ""; ORS = "\n\n" }
+       /(^|\n)Types:[^\n]*deb/ && /URIs:[^\n]*debian/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' \
+    "$file" >>"$work/apt/sources/debian-src.sources"
+done
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+  [ -f "$file" ] || continue
+  sed -n 's/^[[:space:]]*deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\(.*debian.*\)$/deb-src \1\2/p' \
+    "$file" >>"$work/apt/sources/debian-src.list"
+done
+shopt -u nullglob
+if ! grep -qs . "$work/apt/sources/debian-src.sources" "$work/apt/sources/debian-src.list"; then
+  log "no Debian entry in /etc/apt/sources.list or /etc/apt/sources.list.d to derive deb-src from"
+  exit 1
+fi
+touch "$work/apt/sources/debian-src.list"
+apt_options=(
+  -o "Dir::Etc::SourceList=$work/apt/sources/debian-src.list"
+  -o "Dir::Etc::SourceParts=$work/apt/sources"
+  -o "Dir::State::Lists=$work/apt/lists"
+  -o "Dir::Cache=$work/apt/cache"
+  -o "Debug::NoLocking=1"
+  -o "APT::Sandbox::User=$(id -un)"
+)
+apt-get -qq "${apt_options[@]}" update
+(cd "$work" && apt-get -qq "${apt_options[@]}" source --download-only "qt6-base=$version")
+(cd "$work" && dpkg-source -x qt6-base_*.dsc source >/dev/null)
+
+src="$work/source"
+sed -i 's/^\( *\)add_subdirectory(minimal)$/\1# not needed by Veltano/' \
+  "$src/src/plugins/platforms/CMakeLists.txt"
+
+start=$SECONDS
+mkdir -p "$work/build"
+(cd "$work/build" && "$src/configure" -prefix "$prefix" "${configure_options[@]}" \
+  -qt-host-path /usr -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$work/configure.log" 2>&1 ||
+  { tail -n 40 "$work/configure.log" >&2; exit 1; }
+cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
+  { tail -n 40 "$work/build.log" >&2; exit 1; }
+cmake --install "$work/build" >/dev/null
+
+# Qt's own Japanese texts (はい, いいえ) come from Debian's translations package; .qm files are
+# the same on every platform.
+mkdir -p "$prefix/translations"
+cp /usr/share/qt6/translations/qtbase_ja.qm "$prefix/translations/"
+
+log "built in $((SECONDS - start)) s; $(du -sh "$prefix" | cut -f1) installed"
+rm -rf "$work"
+touch "$prefix/.complete"
+echo "$prefix"
