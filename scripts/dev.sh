@@ -8,7 +8,8 @@
 #   scripts/dev.sh sanitize  the same suite built with AddressSanitizer and UBSan (build-asan/)
 #   scripts/dev.sh format    the formatting check: every C++ file as clang-format writes it
 #   scripts/dev.sh fuzz      the libFuzzer target for a minute (clang, build-fuzz/)
-#   scripts/dev.sh wine      the Windows backend cross-compiled and tested under Wine (build-wine/)
+#   scripts/dev.sh windows   the whole program built for Windows (build-windows/) and its suite
+#                            run under Wine
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -85,8 +86,16 @@ fuzz() {
   return "$status"
 }
 
-wine_tests() {
-  "$root/tests/windows/run_wine_tests.sh" "$root/build-wine"
+windows() {
+  local dir="$root/build-windows" qt werror=OFF
+  [ "${CI:-}" = "true" ] && werror=ON
+  qt=$("$root/scripts/build-qt-mingw.sh")
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELTANO_WERROR="$werror" \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  cmake --build "$dir" --parallel
+  "$root/tests/windows/run-windows-tests.sh" "$dir"
 }
 
 case "${1:-}" in
@@ -100,7 +109,7 @@ case "${1:-}" in
     format
     configure_and_build
     fuzz
-    wine_tests
+    windows
     sanitize
     unit
     ;;
@@ -109,9 +118,9 @@ case "${1:-}" in
     [ "$1" = unit ] && configure_and_build
     "$1"
     ;;
-  wine)
+  windows)
     install_missing
-    wine_tests
+    windows
     ;;
   bench)
     install_missing
@@ -119,7 +128,7 @@ case "${1:-}" in
     "$build/bench/divide_bench"
     ;;
   *)
-    echo "usage: $0 run|test|bench|unit|sanitize|fuzz|format|wine" >&2
+    echo "usage: $0 run|test|bench|unit|sanitize|fuzz|format|windows" >&2
     exit 2
     ;;
 esac

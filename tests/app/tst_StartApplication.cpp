@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "GermanNumberSigns.h"
 #include "ModalAnswer.h"
 #include "RecordingMessageBox.h"
 #include "RecordingTerminator.h"
@@ -86,7 +87,7 @@ void tst_StartApplication::recordsWhereTheExecutableLives() {
 }
 
 void tst_StartApplication::readsTheUsersNumberSigns() {
-  // main() below runs the program in a German locale.
+  // The user has German number signs: see main() below.
   QCOMPARE(QChar(runtime::UserNumberSigns().Decimal), QChar(u','));
   QCOMPARE(QChar(runtime::UserNumberSigns().Grouping), QChar(u'.'));
 }
@@ -124,8 +125,9 @@ void tst_StartApplication::reportsAnErrorThatEscapesAHandler() {
 
 void tst_StartApplication::cleanupTestCase() { delete Calculator(); }
 
+// German number signs show that they were read from the user's settings.
 int main(int argc, char** argv) {
-  qputenv("LC_ALL", "de_DE.UTF-8");
+  const testing_support::GermanNumberSigns german;
   RecordingMessageBox boxes;
   RecordingTerminator terminator;
   const std::unique_ptr<gui::Application> app = StartApplication(argc, argv);

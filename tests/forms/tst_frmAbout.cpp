@@ -96,7 +96,11 @@ void tst_frmAbout::readsOneValue_data() {
   QTest::newRow("text without NUL")            << 1 << QByteArray("C:\\Tools")                   << -1 << u"C:\\Tools"_qs;
   QTest::newRow("no bytes")                    << 1 << QByteArray()                              << -1 << QString();
   QTest::newRow("only a NUL")                  << 1 << QByteArray("\0", 1)                       << -1 << QString();
-  QTest::newRow("Japanese in the code page")   << 1 << QByteArray("/opt/ツール\0", 15)           << -1 << u"/opt/ツール"_qs;
+#ifdef _WIN32
+  QTest::newRow("Japanese in code page 932")   << 1 << QByteArray("/opt/\x83\x63\x81\x5b\x83\x8b\0", 12) << -1 << u"/opt/ツール"_qs;
+#else
+  QTest::newRow("Japanese in UTF-8")           << 1 << QByteArray("/opt/ツール\0", 15)           << -1 << u"/opt/ツール"_qs;
+#endif
   QTest::newRow("1024 bytes fit the buffer")   << 1 << QByteArray(1023, 'a') + '\0'              << -1 << QString(1023, u'a');
   QTest::newRow("1025 bytes do not")           << 1 << QByteArray(1024, 'a') + '\0'              <<  0 << QString();
   QTest::newRow("DWORD 10000")                 << 4 << QByteArray("\x10\x27\x00\x00", 4)         << -1 << u"10000"_qs;

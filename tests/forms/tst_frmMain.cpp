@@ -20,7 +20,7 @@ using testing_support::RecordingTerminator;
 
 namespace {
 
-// Notes the window's cursor each time it changes.
+// Notes the window's cursor each time it changes to another shape.
 class CursorWatcher final : public QObject {
  public:
   QList<Qt::CursorShape> Shapes;
@@ -28,7 +28,11 @@ class CursorWatcher final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::CursorChange) {
-      Shapes << static_cast<QWidget*>(watched)->cursor().shape();
+      // Some platforms report one change twice; what counts is the shape the user sees.
+      const Qt::CursorShape shape = static_cast<QWidget*>(watched)->cursor().shape();
+      if (Shapes.isEmpty() || Shapes.back() != shape) {
+        Shapes << shape;
+      }
     }
     return false;
   }

@@ -1,6 +1,15 @@
 // Long use in one process: the version dialog opened and closed 200 times, "=" pressed 10,000
 // times with errors among the answers. Leaks are LeakSanitizer's to find (the sanitizer build
 // runs this too); here the resident memory must stay where it was after warming up.
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+// windows.h first: psapi.h builds on its types.
+#include <psapi.h>
+#endif
+
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -42,6 +51,14 @@ class IgnoringTerminator final : public gui::ProcessTerminator {
 };
 
 long ResidentKilobytes() {
+#ifdef _WIN32
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  if (!K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) {
+    return -1;
+  }
+  return static_cast<long>(counters.WorkingSetSize / 1024);
+#else
   QFile status(u"/proc/self/status"_qs);
   if (!status.open(QIODevice::ReadOnly)) {
     return -1;
@@ -52,6 +69,7 @@ long ResidentKilobytes() {
     }
   }
   return -1;
+#endif
 }
 
 }  // namespace
@@ -105,6 +123,7 @@ void tst_Soak::longUseKeepsItsMemory() {
   Round(20, 1000);  // caches, fonts and the allocator settle
   QVERIFY(!QTest::currentTestFailed());
   const long before = ResidentKilobytes();
+  QVERIFY(before > 0);
   const int boxesBefore = boxes_.Count;
   Round(200, 10000);
   QVERIFY(!QTest::currentTestFailed());

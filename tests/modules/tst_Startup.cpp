@@ -132,9 +132,16 @@ void tst_Startup::joinsTheHelpFilePath() {
 }
 
 void tst_Startup::setHelpFileUsesTheExecutable() {
-  runtime::SetExecutablePath(u"/opt/veltano/bin/veltano", u'/');
+  // The platform's own separator joins the executable's directory and name.
+#ifdef _WIN32
+  runtime::SetExecutablePath(u"C:\\Program Files\\Veltano\\veltano.exe");
+  const QString expected = u"C:\\Program Files\\Veltano\\veltano.hlp"_qs;
+#else
+  runtime::SetExecutablePath(u"/opt/veltano/bin/veltano");
+  const QString expected = u"/opt/veltano/bin/veltano.hlp"_qs;
+#endif
   basLib::SetHelpFile();
-  QCOMPARE(QString::fromStdU16String(runtime::App().HelpFile), u"/opt/veltano/bin/veltano.hlp"_qs);
+  QCOMPARE(QString::fromStdU16String(runtime::App().HelpFile), expected);
 }
 
 void tst_Startup::anErrorInSetHelpFileReachesTheReport() {
@@ -260,7 +267,6 @@ void tst_Startup::splashTitleFontSize() {
 }
 
 void tst_Startup::mainPaintsTheSplashBeforeLoadingTheCalculator() {
-  runtime::SetExecutablePath(u"/usr/bin/veltano", u'/');
   runtime::App().HelpFile.clear();
   StartupWatcher watcher;
   qApp->installEventFilter(&watcher);
@@ -269,7 +275,8 @@ void tst_Startup::mainPaintsTheSplashBeforeLoadingTheCalculator() {
 
   QCOMPARE(watcher.Seen,
            (QStringList{u"splash painted"_qs, u"main loading"_qs, u"main shown, splash gone"_qs}));
-  QCOMPARE(QString::fromStdU16String(runtime::App().HelpFile), u"/usr/bin/veltano.hlp"_qs);
+  // Main recorded the help file first (its name is the business of the tests above).
+  QVERIFY(!runtime::App().HelpFile.empty());
   auto* calculator = FindForm<frmMain>();
   QVERIFY(calculator != nullptr);
   QVERIFY(calculator->isVisible());

@@ -102,7 +102,7 @@ class tst_TextsFitTheirFields : public QObject {
 void tst_TextsFitTheirFields::initTestCase() {
   testing_support::RecordingMessageBox boxes;
   face_ = QFontInfo(gui::DefaultFormFont()).family();
-  qInfo("drawn in %s", qPrintable(face_));
+  qInfo("drawn in %s", face_.toUtf8().constData());
 
   frmMain* calculator = Module1::LoadMainForm();
   calculator->show();
@@ -160,7 +160,7 @@ void tst_TextsFitTheirFields::textFitsItsControl() {
   const Fit fit = fits_.value(control);
   const bool tooWideInIpa =
       control == u"frmAbout/txtUpdateDate"_qs || control == u"frmAbout/Label3"_qs;
-  if (tooWideInIpa && face_ == u"IPAPGothic"_qs) {
+  if (tooWideInIpa && (face_ == u"IPAPGothic"_qs || face_ == u"IPA Pゴシック"_qs)) {
     QEXPECT_FAIL("", "IPAPGothic's digits are wider than the face the dialog was laid out for",
                  Continue);
   }

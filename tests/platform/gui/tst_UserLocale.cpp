@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include "GermanNumberSigns.h"
 #include "platform/gui/UserLocale.h"
 #include "platform/runtime/NumberText.h"
 
@@ -17,11 +18,8 @@ void tst_UserLocale::readsTheSignsOfTheUsersLocale() {
   QCOMPARE(QChar(runtime::UserNumberSigns().Grouping), QChar(u'.'));
 }
 
-// The user's locale is read from the environment once, before the application exists.
 int main(int argc, char** argv) {
-  qputenv("LC_ALL", "de_DE.UTF-8");
-  qputenv("LC_NUMERIC", "de_DE.UTF-8");
-  qputenv("LANG", "de_DE.UTF-8");
+  const testing_support::GermanNumberSigns german;
   QCoreApplication app(argc, argv);
   tst_UserLocale test;
   return QTest::qExec(&test, argc, argv);

@@ -27,7 +27,7 @@ void Pump(int milliseconds) {
 
 }  // namespace
 
-int wmain(int argc, wchar_t**) {
+int main(int argc, char**) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   GetStartupInfoW(&startup);
@@ -42,7 +42,11 @@ int wmain(int argc, wchar_t**) {
                                 windowClass.hInstance, nullptr);
   // SW_SHOWDEFAULT takes the mode from the starter's STARTUPINFO.
   ShowWindow(window, SW_SHOWDEFAULT);
+  // Activation reaches a new process's window a moment after it shows; allow two seconds.
   Pump(300);
+  for (int i = 0; i < 17 && GetForegroundWindow() != window; ++i) {
+    Pump(100);
+  }
   const bool visible = IsWindowVisible(window) && !IsIconic(window);
   const bool foreground = GetForegroundWindow() == window;
 
