@@ -23,7 +23,7 @@ packages=(
   libx11-dev xvfb xauth x11-utils
   dpkg-dev file desktop-file-utils
   clang libclang-rt-14-dev clang-format
-  g++-mingw-w64-x86-64 wine wine64
+  g++-mingw-w64-x86-64 wine wine64 fonts-wine nsis
 )
 
 as_root() {
@@ -96,6 +96,8 @@ windows() {
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
   cmake --build "$dir" --parallel
   "$root/tests/windows/run-windows-tests.sh" "$dir"
+  (cd "$dir" && cpack -G NSIS >/dev/null)
+  "$root/tests/windows/test-installer.sh" "$dir"
 }
 
 case "${1:-}" in

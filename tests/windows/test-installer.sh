@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The Windows installer end to end: installs it silently into a fresh Wine prefix, drives the
+# installed program (tests/windows/win_e2e_probe.cpp) with the registry naming a stand-in for
+# the system-information tool, uninstalls it silently and checks that nothing of it is left.
+#   tests/windows/test-installer.sh BUILD_DIR [SCREENSHOT_DIR]
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+build=$(cd "$1" && pwd)
+shots=${2:-}
+if [ -z "${VELTANO_IN_XVFB:-}" ]; then
+  exec env VELTANO_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$shots"
+fi
+# shellcheck source=wine-prefix.sh
+. "$here/wine-prefix.sh"
+
+installer=$(ls "$build"/veltano-*-win64.exe)
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/veltano-installer.XXXXXX")
+trap 'wine_stop; rm -rf "$prefix"' EXIT
+wine_make_prefix "$prefix"
+wine_start_desktop
+drive="$prefix/drive_c"
+installed="$drive/Program Files/Veltano"
+fail() { echo "FAILED: $*"; exit 1; }
+
+wine_ja "Z:${installer//\//\\}" /S
+[ -f "$installed/veltano.exe" ] || fail "the installer put veltano.exe under Program Files"
+[ -f "$installed/platforms/qwindows.dll" ] && [ -f "$installed/translations/qtbase_ja.qm" ] ||
+  fail "the installer put Qt's plugin and translation beside it"
+shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Veltano/Veltano.lnk"
+[ -f "$shortcut" ] || fail "a Start-menu shortcut"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Veltano'
+wine_ja reg query "$uninstall_key" /v DisplayVersion | tr -d '\r' | grep -q '1\.1\.2$' ||
+  fail "the Programs list shows version 1.1.2"
+echo "ok: installed with a Start-menu shortcut and 1.1.2 in the Programs list"
+
+# The tool the registry names lives in a folder whose name has a space.
+mkdir -p "$drive/dir with space"
+cp "$build/win_launch_target.exe" "$drive/dir with space/tool.exe"
+wine_ja reg add 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /v PATH \
+  /d 'C:\dir with space\tool.exe' /f >/dev/null
+shots_arg=()
+if [ -n "$shots" ]; then
+  mkdir -p "$shots"
+  shots_arg=("Z:$(cd "$shots" && pwd | tr / '\\')")
+fi
+wine_ja "Z:${build//\//\\}\\win_e2e_probe.exe" 'C:\Program Files\Veltano\veltano.exe' \
+  'C:\dir with space\tool.exe' "${shots_arg[@]}" | tr -d '\r'
+[ "$(tr -d '\r' <"$drive/dir with space/tool.exe.ran")" = "1 1 1 1 1" ] ||
+  fail "the tool ran once, with no arguments, in a normal window in front"
+
+# The uninstaller copies itself away and runs from there: wait for its work to be done.
+wine_ja 'C:\Program Files\Veltano\Uninstall.exe' /S
+for _ in $(seq 100); do
+  [ -e "$installed" ] || break
+  sleep 0.2
+done
+[ ! -e "$installed" ] || fail "the uninstaller removed Program Files\\Veltano"
+[ ! -e "$(dirname "$shortcut")" ] || fail "the uninstaller removed the Start-menu folder"
+if wine_ja reg query "$uninstall_key" >/dev/null 2>&1; then
+  fail "the uninstaller removed the Programs-list entry"
+fi
+echo "ok: uninstalled, nothing of it left"
+echo "installer test passed: $(basename "$installer"), $(du -h "$installer" | cut -f1)"

@@ -1,0 +1,314 @@
+// Drives an installed Veltano for Windows as a user would, from inside Wine's virtual desktop:
+// keys go in through SendInput, what shows is read from the windows and their pixels.
+//
+//   win_e2e_probe VELTANO.EXE TOOL.EXE [SCREENSHOT_DIR]
+//
+// TOOL.EXE is the program the registry names as the system-information tool; it leaves
+// "TOOL.EXE.ran" when it starts. Prints one line per check and exits 0 when all held.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+int failures = 0;
+
+void Check(bool ok, const char* what) {
+  std::printf("%s: %s\n", ok ? "ok" : "FAILED", what);
+  std::fflush(stdout);
+  failures += ok ? 0 : 1;
+}
+
+struct Search {
+  const wchar_t* Title;
+  HWND Found = nullptr;
+};
+
+// A visible top-level window whose title is exactly this one: FindWindow would also take
+// other windows whose titles differ only in case.
+BOOL CALLBACK Match(HWND window, LPARAM search) {
+  auto* wanted = reinterpret_cast<Search*>(search);
+  wchar_t title[256] = {};
+  GetWindowTextW(window, title, 256);
+  RECT client{};
+  GetClientRect(window, &client);
+  if (std::wcscmp(title, wanted->Title) == 0 && IsWindowVisible(window) && client.right > 0) {
+    wanted->Found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND FindShown(const wchar_t* title) {
+  Search search{title};
+  EnumWindows(Match, reinterpret_cast<LPARAM>(&search));
+  return search.Found;
+}
+
+HWND WaitForWindow(const wchar_t* title, DWORD timeoutMs = 10000) {
+  const DWORD until = GetTickCount() + timeoutMs;
+  do {
+    if (HWND window = FindShown(title)) {
+      return window;
+    }
+    Sleep(20);
+  } while (GetTickCount() < until);
+  return nullptr;
+}
+
+bool WaitUntilGone(const wchar_t* title, DWORD timeoutMs = 5000) {
+  const DWORD until = GetTickCount() + timeoutMs;
+  while (FindShown(title) != nullptr) {
+    if (GetTickCount() > until) {
+      return false;
+    }
+    Sleep(20);
+  }
+  return true;
+}
+
+void Key(WORD key, bool alt = false) {
+  std::vector<INPUT> inputs;
+  auto add = [&](WORD vk, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = flags;
+    inputs.push_back(input);
+  };
+  if (alt) {
+    add(VK_MENU, 0);
+  }
+  add(key, 0);
+  add(key, KEYEVENTF_KEYUP);
+  if (alt) {
+    add(VK_MENU, KEYEVENTF_KEYUP);
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  Sleep(150);
+}
+
+void Type(const char* keys) {
+  for (const char* c = keys; *c != '\0'; ++c) {
+    Key(static_cast<WORD>(*c));
+  }
+}
+
+// The pixels of a part of a window's client area, as the screen shows them.
+std::vector<COLORREF> Pixels(HWND window, RECT part) {
+  POINT origin{part.left, part.top};
+  ClientToScreen(window, &origin);
+  HDC screen = GetDC(nullptr);
+  std::vector<COLORREF> pixels;
+  for (LONG y = 0; y < part.bottom - part.top; ++y) {
+    for (LONG x = 0; x < part.right - part.left; ++x) {
+      pixels.push_back(GetPixel(screen, origin.x + x, origin.y + y));
+    }
+  }
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+bool AllOneColour(const std::vector<COLORREF>& pixels) {
+  for (COLORREF pixel : pixels) {
+    if (pixel != pixels.front()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The whole virtual desktop as a 24-bit BMP.
+void Screenshot(const std::wstring& directory, const wchar_t* name) {
+  if (directory.empty()) {
+    return;
+  }
+  Sleep(300);
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof info;
+  info.biWidth = width;
+  info.biHeight = height;
+  info.biPlanes = 1;
+  info.biBitCount = 24;
+  const auto rowBytes = static_cast<std::size_t>(((width * 3 + 3) / 4) * 4);
+  std::vector<BYTE> bits(rowBytes * static_cast<std::size_t>(height));
+  GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), bits.data(),
+            reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + static_cast<DWORD>(bits.size());
+  const std::wstring path = directory + L"\\" + name + L".bmp";
+  if (FILE* out = _wfopen(path.c_str(), L"wb")) {
+    std::fwrite(&file, sizeof file, 1, out);
+    std::fwrite(&info, sizeof info, 1, out);
+    std::fwrite(bits.data(), 1, bits.size(), out);
+    std::fclose(out);
+  }
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+}
+
+std::wstring VersionString(const std::wstring& file, const wchar_t* name) {
+  DWORD handle = 0;
+  const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &handle);
+  std::vector<BYTE> data(size);
+  if (size == 0 || !GetFileVersionInfoW(file.c_str(), 0, size, data.data())) {
+    return {};
+  }
+  const std::wstring key = std::wstring(L"\\StringFileInfo\\041104b0\\") + name;
+  wchar_t* value = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueW(data.data(), key.c_str(), reinterpret_cast<void**>(&value), &length)) {
+    return {};
+  }
+  return std::wstring(value, length > 0 ? length - 1 : 0);
+}
+
+bool ToolStarted(const std::wstring& tool) {
+  const std::wstring marker = tool + L".ran";
+  for (int i = 0; i < 200; ++i) {
+    if (GetFileAttributesW(marker.c_str()) != INVALID_FILE_ATTRIBUTES) {
+      return true;
+    }
+    Sleep(50);
+  }
+  return false;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 3) {
+    std::printf("usage: win_e2e_probe VELTANO.EXE TOOL.EXE [SCREENSHOT_DIR]\n");
+    return 2;
+  }
+  const std::wstring program = argv[1];
+  const std::wstring tool = argv[2];
+  const std::wstring shots = argc > 3 ? argv[3] : L"";
+
+  Check(VersionString(program, L"ProductName") == L"Veltano", "the program is named Veltano");
+  Check(VersionString(program, L"FileVersion") == L"1.1.2", "its version is 1.1.2");
+  Check(VersionString(program, L"FileDescription") == L"割り算をして、その余りを独自の方法で求めます。",
+        "its description is the product description");
+  Check(!VersionString(program, L"LegalCopyright").empty(), "it carries a copyright line");
+
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  std::wstring commandLine = L"\"" + program + L"\"";
+  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      nullptr, &startup, &process)) {
+    Check(false, "the program starts");
+    return 1;
+  }
+  HWND calculator = WaitForWindow(L"Veltano", 30000);
+  Check(calculator != nullptr, "the window Veltano appears");
+  if (calculator == nullptr) {
+    TerminateProcess(process.hProcess, 1);
+    return 1;
+  }
+  RECT client{};
+  GetClientRect(calculator, &client);
+  std::printf("client area %ld x %ld\n", client.right, client.bottom);
+  Check(client.right == 439 && client.bottom == 55, "its client area is 439 x 55");
+  SetForegroundWindow(calculator);
+  Sleep(500);
+
+  // lblA: 208, 8, 225 x 17 in the client area. What it shows is told apart by its pixels:
+  // three divisions whose answer is 3...1 must look the same, one whose answer is 2...1 not.
+  const RECT result{208, 8, 433, 25};
+  const auto shown = [&] {
+    Sleep(300);
+    return Pixels(calculator, result);
+  };
+  // From the divisor box, where Enter leaves the focus: Tab goes round to the dividend box and
+  // selects its text, which Backspace takes away.
+  const auto calculate = [](const char* dividend, const char* divisor) {
+    Key(VK_TAB);
+    Key(VK_TAB);
+    Key(VK_TAB);
+    Key(VK_BACK);
+    Type(dividend);
+    Key(VK_TAB);
+    Key(VK_BACK);
+    Type(divisor);
+    Key(VK_RETURN);
+  };
+  const std::vector<COLORREF> empty = Pixels(calculator, result);
+  Type("7");
+  Key(VK_TAB);
+  Type("2");
+  Key(VK_RETURN);
+  const std::vector<COLORREF> sevenByTwo = shown();
+  Check(AllOneColour(empty) && !AllOneColour(sevenByTwo), "7, Tab, 2, Enter shows a result");
+  Screenshot(shots, L"main");
+  calculate("7", "3");
+  Check(shown() != sevenByTwo, "7 and 3 show another result");
+  calculate("10", "3");
+  Check(shown() == sevenByTwo, "10 and 3 show the same result as 7 and 2");
+  calculate("13", "4");
+  Check(shown() == sevenByTwo, "so do 13 and 4");
+  calculate("7", "2");
+
+  // Empty the dividend: the box that asks for it.
+  calculate("", "2");
+  HWND box = WaitForWindow(L"ｴﾗｰ2");
+  Check(box != nullptr, "an empty dividend brings the box ｴﾗｰ2");
+  Screenshot(shots, L"error");
+  Key(VK_RETURN);
+  Check(WaitUntilGone(L"ｴﾗｰ2"), "Enter closes it");
+  Check(shown() == sevenByTwo, "the result stays");
+  // Empty the divisor too: the divisor is asked for first.
+  calculate("", "");
+  Check(WaitForWindow(L"ｴﾗｰ1") != nullptr, "both boxes empty bring the box ｴﾗｰ1");
+  Key(VK_RETURN);
+  Check(WaitUntilGone(L"ｴﾗｰ1"), "Enter closes it");
+
+  Key('A', true);
+  HWND about = WaitForWindow(L"Veltano のﾊﾞｰｼﾞｮﾝ情報");
+  Check(about != nullptr, "Alt+A opens the version dialog");
+  if (about != nullptr) {
+    RECT aboutClient{};
+    GetClientRect(about, &aboutClient);
+    POINT corner{0, 0};
+    ClientToScreen(about, &corner);
+    Check(aboutClient.right == 382 && aboutClient.bottom == 321, "its client area is 382 x 321");
+    Check(corner.x == 156 && corner.y == 129, "it opens at 156, 129");
+    Screenshot(shots, L"about");
+    Key('S', true);
+    Check(ToolStarted(tool), "Alt+S starts exactly the tool the registry names");
+    SetForegroundWindow(about);
+    Sleep(300);
+    Key(VK_ESCAPE);
+    Check(WaitUntilGone(L"Veltano のﾊﾞｰｼﾞｮﾝ情報"), "Escape closes the dialog");
+  }
+
+  PostMessageW(calculator, WM_CLOSE, 0, 0);
+  DWORD exitCode = STILL_ACTIVE;
+  if (WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0) {
+    GetExitCodeProcess(process.hProcess, &exitCode);
+  } else {
+    TerminateProcess(process.hProcess, 1);
+  }
+  std::printf("exit code %lu\n", exitCode);
+  Check(exitCode == 0, "closing the window ends the program with exit code 0");
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  std::printf("%s\n", failures == 0 ? "all checks held" : "some checks failed");
+  return failures == 0 ? 0 : 1;
+}
