@@ -12,7 +12,7 @@ foreach(dll IN LISTS VELTANO_COMPILER_DLLS)
     message(FATAL_ERROR "The compiler's runtime DLL ${dll} is missing")
   endif()
 endforeach()
-set(VELTANO_QT_PREFIX "${QT6_INSTALL_PREFIX}")
+set(VELTANO_QT_PREFIX "${QT6_INSTALL_PREFIX}" CACHE INTERNAL "The Qt the Windows build uses")
 
 if(CMAKE_HOST_UNIX)
   # Tests run under Wine, in a prefix of their own that the test command prepares.

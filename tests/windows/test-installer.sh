@@ -48,6 +48,16 @@ wine_ja "Z:${build//\//\\}\\win_e2e_probe.exe" 'C:\Program Files\Veltano\veltano
 [ "$(tr -d '\r' <"$drive/dir with space/tool.exe.ran")" = "1 1 1 1 1" ] ||
   fail "the tool ran once, with no arguments, in a normal window in front"
 
+# The start-up test run from the installed folder finds Qt's plugins and Japanese texts where
+# that folder's qt.conf says they are; it needs Qt's test library beside it for the while.
+qt_prefix=$(sed -n 's/^VELTANO_QT_PREFIX:INTERNAL=//p' "$build/CMakeCache.txt")
+cp "$build/tst_StartApplication.exe" "$qt_prefix/bin/Qt6Test.dll" "$installed/"
+wine_ja 'C:\Program Files\Veltano\tst_StartApplication.exe' -o 'C:\startup.txt,txt' || true
+grep -q '^Totals: .* 0 failed' "$drive/startup.txt" ||
+  { tr -d '\r' <"$drive/startup.txt"; fail "the start-up test passes in the installed folder"; }
+rm "$installed/tst_StartApplication.exe" "$installed/Qt6Test.dll"
+echo "ok: in the installed folder Qt finds its plugins and Japanese texts"
+
 # The uninstaller copies itself away and runs from there: wait for its work to be done.
 wine_ja 'C:\Program Files\Veltano\Uninstall.exe' /S
 for _ in $(seq 100); do
