@@ -19,8 +19,8 @@ build="${VELTANO_BUILD_DIR:-$root/build}"
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-translations-l10n
-  fonts-ipafont-gothic
-  libx11-dev xvfb xauth x11-utils
+  fonts-horai-umefont
+  libx11-dev libxcb1-dev xvfb xauth x11-utils
   dpkg-dev file desktop-file-utils
   clang libclang-rt-14-dev clang-format
   g++-mingw-w64-x86-64 wine wine64 fonts-wine nsis

@@ -90,6 +90,7 @@ class tst_TextsFitTheirFields : public QObject {
 
  private slots:
   void initTestCase();
+  void drawsInAFaceItAsksFor();
   void textFitsItsControl_data();
   void textFitsItsControl();
 
@@ -133,6 +134,13 @@ void tst_TextsFitTheirFields::initTestCase() {
   basLib::CloseSplash();
 }
 
+void tst_TextsFitTheirFields::drawsInAFaceItAsksFor() {
+  // Another face means a fallback the layout was not measured in. Windows names a face by its
+  // localized name as well.
+  const QStringList asked = gui::GothicFamilies();
+  QVERIFY2(asked.contains(face_) || face_ == u"梅Pゴシック"_qs, face_.toUtf8().constData());
+}
+
 void tst_TextsFitTheirFields::textFitsItsControl_data() {
   QTest::addColumn<QString>("control");
   // clang-format off
@@ -158,12 +166,6 @@ void tst_TextsFitTheirFields::textFitsItsControl() {
   QFETCH(QString, control);
   QVERIFY2(fits_.contains(control), "not measured");
   const Fit fit = fits_.value(control);
-  const bool tooWideInIpa =
-      control == u"frmAbout/txtUpdateDate"_qs || control == u"frmAbout/Label3"_qs;
-  if (tooWideInIpa && (face_ == u"IPAPGothic"_qs || face_ == u"IPA Pゴシック"_qs)) {
-    QEXPECT_FAIL("", "IPAPGothic's digits are wider than the face the dialog was laid out for",
-                 Continue);
-  }
   QVERIFY2(fit.Needed <= fit.Available,
            qPrintable(u"needs %1 px, has %2"_qs.arg(fit.Needed).arg(fit.Available)));
 }

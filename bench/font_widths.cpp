@@ -1,0 +1,58 @@
+// How wide the program's fixed texts are in each Japanese Gothic face installed, at the size
+// the windows use (9 point), in pixels at 96 dpi; the last row is the room each text has.
+//   build/bench/font_widths [family ...]
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QTextStream>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  struct Text {
+    const char* Name;
+    QString Content;
+    int Room;  // pixels the control gives the text
+  };
+  const Text texts[] = {
+      {"version-up date", u"2003/01/29/木"_qs, 79},
+      {"its caption", u"最終ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ日:"_qs, 105},
+      {"creation caption", u"作成日:"_qs, 41},
+      {"version button", u"ﾊﾞｰｼﾞｮﾝ情報(A)..."_qs, 93},
+      {"tool button", u"ｼｽﾃﾑ情報(S)..."_qs, 80},
+      {"version", u"ﾊﾞｰｼﾞｮﾝ 1.1.2"_qs, 295},
+      {"description", u"割り算をして、その余りを独自の方法で求めます。"_qs, 293},
+  };
+  QStringList families = QCoreApplication::arguments().mid(1);
+  if (families.isEmpty()) {
+    for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
+      if (family.contains(u"Gothic"_qs) || family.contains(u"Sans CJK JP"_qs)) {
+        families << family;
+      }
+    }
+  }
+  QTextStream out(stdout);
+  out << "| face |";
+  for (const Text& text : texts) {
+    out << ' ' << text.Name << " |";
+  }
+  out << "\n|---|" << QString(u"---|"_qs).repeated(std::size(texts)) << '\n';
+  for (const QString& family : families) {
+    QFont font(family);
+    font.setPointSizeF(9);
+    const QFontMetrics metrics(font);
+    out << "| " << QFontInfo(font).family() << " |";
+    for (const Text& text : texts) {
+      const int width = metrics.horizontalAdvance(text.Content);
+      out << ' ' << width << (width > text.Room ? "!" : "") << " |";
+    }
+    out << '\n';
+  }
+  out << "| room |";
+  for (const Text& text : texts) {
+    out << ' ' << text.Room << " |";
+  }
+  out << '\n';
+  return 0;
+}
