@@ -1,6 +1,8 @@
 #include "platform/gui/MessageBoxPresenter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -10,6 +12,13 @@
 
 namespace gui {
 namespace {
+
+// The buttons read as words only, whatever pictures the style would put beside them.
+void WithoutIcons(const QMessageBox& box) {
+  for (QAbstractButton* button : box.buttons()) {
+    button->setIcon(QIcon());
+  }
+}
 
 class QtMessageBoxPresenter final : public MessageBoxPresenter {
  public:
@@ -26,6 +35,7 @@ class QtMessageBoxPresenter final : public MessageBoxPresenter {
       // Enter and Escape both press the one button.
       box.setDefaultButton(QMessageBox::Ok);
       box.setEscapeButton(QMessageBox::Ok);
+      WithoutIcons(box);
       box.exec();
       return vbOK;
     }
@@ -35,6 +45,7 @@ class QtMessageBoxPresenter final : public MessageBoxPresenter {
     box.setDefaultButton((request.Flags & vbDefaultButton2) != 0 ? no : yes);
     // Escape takes the safe answer.
     box.setEscapeButton(no);
+    WithoutIcons(box);
     box.exec();
     return box.clickedButton() == yes ? vbYes : vbNo;
   }

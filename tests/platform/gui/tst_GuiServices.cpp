@@ -1,4 +1,5 @@
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 #include <stdexcept>
@@ -66,12 +67,14 @@ void tst_GuiServices::realBoxShowsWhatTheFlagsSay() {
   QStringList shownButtons;
   QString shownDefault;
   QString shownText;
+  bool iconOnAButton = false;
   const ModalAnswer press([&](QWidget& modal) {
     auto* box = qobject_cast<QMessageBox*>(&modal);
     QVERIFY(box != nullptr);
     shownIcon = box->icon();
     for (QAbstractButton* button : box->buttons()) {
       shownButtons << button->text();
+      iconOnAButton = iconOnAButton || !button->icon().isNull();
     }
     shownButtons.sort();
     shownDefault = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
@@ -85,6 +88,7 @@ void tst_GuiServices::realBoxShowsWhatTheFlagsSay() {
   QCOMPARE(shownButtons, buttons);
   QCOMPARE(shownDefault, defaultButton);
   QCOMPARE(shownText, u"一行目\n二行目"_qs);
+  QVERIFY(!iconOnAButton);
 }
 
 void tst_GuiServices::aMissingTitleIsTheApplicationTitle() {
@@ -123,9 +127,23 @@ void tst_GuiServices::anUnknownBitmapIsError326() {
   }
 }
 
+// Desktop themes put pictures on standard buttons (a tick on OK); the program's boxes must not
+// show them, so the suite runs with a style that asks for them.
+class StyleWithButtonIcons final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+      return 1;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
 // The program's own application object, so that its event delivery is what is tested.
 int main(int argc, char** argv) {
   gui::Application app(argc, argv);
+  QApplication::setStyle(new StyleWithButtonIcons);
   tst_GuiServices test;
   return QTest::qExec(&test, argc, argv);
 }
