@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <cstddef>
 
 #include "platform/gui/AutoSizeLabel.h"
@@ -107,8 +108,10 @@ frmAbout::frmAbout(QWidget* parent)
   imgIcon->setObjectName(u"imgIcon"_qs);
   imgIcon->setGeometry(gui::TwipsRect(240, 240, 480, 480));
 
-  // A multi-line field that is only shown: no border, button face, no scroll bars.
+  // A multi-line field that is only shown: no border, button face, no scroll bars, and its text
+  // as far from its edge as a line edit's (2 pixels; a document keeps 4 by default).
   txtDescription->setFrameShape(QFrame::NoFrame);
+  txtDescription->document()->setDocumentMargin(2);
   txtDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   txtDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette face = txtDescription->palette();

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,6 +46,7 @@ class tst_frmAbout : public QObject {
   void placesEachControl_data();
   void placesEachControl();
   void isAFixedDialogAtItsOwnPlace();
+  void theDescriptionStartsWhereTheFieldsAboveDo();
   void opensWithFocusInTheSummaryAndTabsInOrder();
   void accessKeysMoveAndPress();
   void closes_data();
@@ -260,6 +262,29 @@ void tst_frmAbout::isAFixedDialogAtItsOwnPlace() {
   QCOMPARE(about_->cmdSysInfo->toolTip(), u"Microsoft ｼｽﾃﾑ情報を起動します"_qs);
   QVERIFY(about_->lblCopyright->font().bold());
   QCOMPARE(about_->lblCopyright->font().pointSizeF(), 9.0);
+}
+
+void tst_frmAbout::theDescriptionStartsWhereTheFieldsAboveDo() {
+  about_->txtTitle->setText(u"割り算"_qs);
+  about_->txtTitle->setCursorPosition(0);
+  about_->txtDescription->setPlainText(u"割り算"_qs);
+  about_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(about_.get()));
+  // The first column of each field in which the same text leaves ink.
+  const auto inkStart = [](QWidget* field) {
+    const QImage image = field->grab().toImage();
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    for (int x = 0; x < image.width(); ++x) {
+      for (int y = 0; y < image.height(); ++y) {
+        if (image.pixel(x, y) != background) {
+          return x;
+        }
+      }
+    }
+    return -1;
+  };
+  QVERIFY(inkStart(about_->txtTitle) > 0);
+  QCOMPARE(inkStart(about_->txtDescription), inkStart(about_->txtTitle));
 }
 
 void tst_frmAbout::opensWithFocusInTheSummaryAndTabsInOrder() {
