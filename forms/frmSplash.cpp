@@ -6,14 +6,15 @@
 #include <QScreen>
 
 #include "platform/gui/AutoSizeLabel.h"
+#include "platform/gui/BorderOnly.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Shape.h"
 #include "platform/gui/Twips.h"
 
 namespace {
 
-// No caption bar, no control box: a thin border only. It is a normal top-level window, so it
-// keeps its task-bar button.
+// No caption bar, no control box: a thin border only (gui::SetBorderOnly). It is a normal
+// top-level window, so it keeps its task-bar button, which has no name.
 constexpr Qt::WindowFlags kBorderOnly = Qt::Window | Qt::CustomizeWindowHint;
 
 template <class Label>
@@ -78,6 +79,7 @@ frmSplash::frmSplash(QWidget* parent)
     centred.moveCenter(screen->availableGeometry().center());
     setGeometry(centred);
   }
+  gui::SetBorderOnly(*this);
 }
 
 frmSplash::~frmSplash() = default;

@@ -2,9 +2,12 @@
 // top-level window titled NAME is mapped, how much memory it holds then, and whether a close
 // request (WM_DELETE_WINDOW, what a window manager sends for the close box) ends it.
 //
-//   x11_probe --name NAME [--timeout S] [--settle MS] [--close] [--expect-exit CODE] -- PROGRAM
+//   x11_probe --name NAME [--timeout S] [--settle MS] [--close] [--expect-exit CODE] [--first]
+//             -- PROGRAM
 //
-// Prints key=value lines: mapped_ms, rss_kb, exit. Exits 0 when everything asked for held.
+// Prints key=value lines: mapped_ms, rss_kb, exit, and with --first what the window manager is
+// told about the first window the program maps before NAME (its size, its names, and the
+// decorations its Motif hints ask for). Exits 0 when everything asked for held.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -31,6 +34,7 @@ struct Options {
   double timeoutSeconds = 10.0;
   int settleMs = 0;
   bool close = false;
+  bool first = false;
   std::optional<int> expectExit;
   std::vector<char*> program;
 };
@@ -46,6 +50,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     }
     if (arg == "--close") {
       options.close = true;
+    } else if (arg == "--first") {
+      options.first = true;
     } else if (i + 1 < argc && arg == "--name") {
       options.name = argv[++i];
     } else if (i + 1 < argc && arg == "--timeout") {
@@ -97,6 +103,43 @@ std::string WindowName(Display* display, Window window) {
   return name;
 }
 
+// A property as raw bytes (8-bit) or 32-bit items, read as soon as the window is seen: the
+// first window may be gone a few milliseconds later.
+std::vector<long> Property32(Display* display, Window window, const char* name) {
+  const Atom atom = XInternAtom(display, name, False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::vector<long> values;
+  if (XGetWindowProperty(display, window, atom, 0, 64, False, AnyPropertyType, &type, &format,
+                         &count, &after, &data) == Success &&
+      data != nullptr) {
+    if (format == 32) {
+      const auto* items = reinterpret_cast<const long*>(data);
+      values.assign(items, items + count);
+    }
+    XFree(data);
+  }
+  return values;
+}
+
+// What a window manager reads from a newly mapped window.
+void DescribeFirstWindow(Display* display, Window window) {
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, window, &attributes);
+  std::printf("first_size=%dx%d\n", attributes.width, attributes.height);
+  std::printf("first_name=\"%s\"\n", WindowName(display, window).c_str());
+  const std::vector<long> motif = Property32(display, window, "_MOTIF_WM_HINTS");
+  // flags, functions, decorations, input mode, status; bit 1 of flags says decorations count.
+  if (motif.size() >= 3 && (motif[0] & 2) != 0) {
+    std::printf("first_decorations=%ld\n", motif[2]);
+  } else {
+    std::printf("first_decorations=unset\n");
+  }
+}
+
 long ResidentKilobytes(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
@@ -140,7 +183,7 @@ int main(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr,
                  "usage: x11_probe --name NAME [--timeout S] [--settle MS] [--close] "
-                 "[--expect-exit CODE] -- PROGRAM [ARGS...]\n");
+                 "[--expect-exit CODE] [--first] -- PROGRAM [ARGS...]\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -161,14 +204,22 @@ int main(int argc, char** argv) {
   }
 
   std::optional<Window> mapped;
+  bool firstSeen = false;
   const auto deadline = start + std::chrono::duration<double>(options->timeoutSeconds);
   while (!mapped && Clock::now() < deadline) {
     while (XPending(display) > 0) {
       XEvent event;
       XNextEvent(display, &event);
-      if (event.type == MapNotify && WindowName(display, event.xmap.window) == options->name) {
+      if (event.type != MapNotify) {
+        continue;
+      }
+      if (WindowName(display, event.xmap.window) == options->name) {
         mapped = event.xmap.window;
         break;
+      }
+      if (options->first && !firstSeen) {
+        firstSeen = true;
+        DescribeFirstWindow(display, event.xmap.window);
       }
     }
     if (!mapped) {

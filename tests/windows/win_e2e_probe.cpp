@@ -179,6 +179,36 @@ std::wstring VersionString(const std::wstring& file, const wchar_t* name) {
   return std::wstring(value, length > 0 ? length - 1 : 0);
 }
 
+struct Splash {
+  DWORD Process = 0;
+  HWND Window = nullptr;
+  std::wstring Title;
+  LONG_PTR Style = 0;
+  RECT Client{};  // on the screen
+};
+
+// The splash: the first window of the program with the client area 331 x 200.
+BOOL CALLBACK FindSplash(HWND window, LPARAM found) {
+  auto* splash = reinterpret_cast<Splash*>(found);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  RECT client{};
+  GetClientRect(window, &client);
+  if (process == splash->Process && IsWindowVisible(window) && client.right == 331 &&
+      client.bottom == 200) {
+    wchar_t title[256] = {};
+    GetWindowTextW(window, title, 256);
+    splash->Window = window;
+    splash->Title = title;
+    splash->Style = GetWindowLongPtrW(window, GWL_STYLE);
+    POINT corner{0, 0};
+    ClientToScreen(window, &corner);
+    splash->Client = {corner.x, corner.y, corner.x + client.right, corner.y + client.bottom};
+    return FALSE;
+  }
+  return TRUE;
+}
+
 bool ToolStarted(const std::wstring& tool) {
   const std::wstring marker = tool + L".ran";
   for (int i = 0; i < 200; ++i) {
@@ -203,7 +233,8 @@ int wmain(int argc, wchar_t** argv) {
 
   Check(VersionString(program, L"ProductName") == L"Veltano", "the program is named Veltano");
   Check(VersionString(program, L"FileVersion") == L"1.1.2", "its version is 1.1.2");
-  Check(VersionString(program, L"FileDescription") == L"割り算をして、その余りを独自の方法で求めます。",
+  Check(VersionString(program, L"FileDescription") ==
+            L"割り算をして、その余りを独自の方法で求めます。",
         "its description is the product description");
   Check(!VersionString(program, L"LegalCopyright").empty(), "it carries a copyright line");
 
@@ -216,7 +247,27 @@ int wmain(int argc, wchar_t** argv) {
     Check(false, "the program starts");
     return 1;
   }
-  HWND calculator = WaitForWindow(L"Veltano", 30000);
+  // The splash stands only while the calculator loads: look for it until the calculator shows.
+  Splash splash;
+  splash.Process = process.dwProcessId;
+  HWND calculator = nullptr;
+  const DWORD until = GetTickCount() + 30000;
+  while (calculator == nullptr && GetTickCount() < until) {
+    if (splash.Window == nullptr) {
+      EnumWindows(FindSplash, reinterpret_cast<LPARAM>(&splash));
+    }
+    calculator = FindShown(L"Veltano");
+    Sleep(2);
+  }
+  Check(splash.Window != nullptr, "a splash of 331 x 200 shows first");
+  Check((splash.Style & WS_CAPTION) == WS_BORDER && (splash.Style & WS_THICKFRAME) == 0,
+        "it has a thin border and no caption");
+  Check(splash.Window != nullptr && splash.Title.empty(), "its task-bar button has no name");
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  Check(splash.Client.left + splash.Client.right == work.left + work.right - 1 &&
+            splash.Client.top + splash.Client.bottom == work.top + work.bottom,
+        "it is centred on the screen");
   Check(calculator != nullptr, "the window Veltano appears");
   if (calculator == nullptr) {
     TerminateProcess(process.hProcess, 1);
