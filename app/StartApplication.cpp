@@ -1,12 +1,12 @@
 #include "app/StartApplication.h"
 
 #include <QDir>
-#include <QIcon>
 
 #include "modules/Module1.h"
 #include "platform/gui/Application.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/ResourcePicture.h"
 #include "platform/gui/QtTranslation.h"
 #include "platform/gui/UntrappedError.h"
 #include "platform/gui/UserLocale.h"
@@ -17,7 +17,7 @@ std::unique_ptr<gui::Application> StartApplication(int& argc, char** argv) {
   runtime::SetExecutablePath(
       gui::ToU16(QDir::toNativeSeparators(QCoreApplication::applicationFilePath())));
   QApplication::setFont(gui::DefaultFormFont());
-  QApplication::setWindowIcon(QIcon(u":/icon/veltano.png"_qs));
+  QApplication::setWindowIcon(gui::ApplicationIcon());
   gui::ReadUserNumberSigns();
   gui::LoadJapaneseQtTranslation(*app);
   gui::RunUntrapped(Module1::Main);
