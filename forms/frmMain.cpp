@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -15,6 +14,7 @@
 #include "platform/gui/MousePointer.h"
 #include "platform/gui/ProcessTerminator.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/ResourcePicture.h"
 #include "platform/gui/ShowErrorReport.h"
 #include "platform/gui/Twips.h"
 #include "platform/runtime/AppInfo.h"
@@ -76,7 +76,7 @@ frmMain::frmMain(QWidget* parent)
   setObjectName(u"frmMain"_qs);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(gui::ToQString(runtime::App().Title));
-  setWindowIcon(QIcon(u":/icon/veltano.png"_qs));
+  setWindowIcon(gui::ApplicationIcon());
   setFont(gui::DefaultFormFont());
   setFixedSize(gui::TwipsSize(6585, 825));
 
@@ -108,6 +108,7 @@ frmMain::frmMain(QWidget* parent)
   setTabOrder(txtWr_, cmdKe_);
   setTabOrder(cmdKe_, cmdAbout_);
   txtWa_->setFocus();
+  gui::PrepareHourglassAfterFirstPaint(*this);
 }
 
 frmMain::~frmMain() = default;
