@@ -5,7 +5,9 @@
 //   x11_probe --name NAME [--timeout S] [--settle MS] [--close] [--expect-exit CODE] [--first]
 //             -- PROGRAM
 //
-// Prints key=value lines: mapped_ms, rss_kb, exit, and with --first what the window manager is
+// Prints key=value lines: mapped_ms; with --settle, complete_ms (when the window's pixels last
+// changed, so when it stood visually complete) and rss_kb once it has settled; exit; and with
+// --first what the window manager is
 // told about the first window the program maps before NAME (its size, its names, and the
 // decorations its Motif hints ask for). Exits 0 when everything asked for held.
 #include <X11/Xatom.h>
@@ -140,6 +142,31 @@ void DescribeFirstWindow(Display* display, Window window) {
   }
 }
 
+// Watches the window's pixels until the deadline; returns when they last changed.
+Clock::time_point LastChange(Display* display, Window window, Clock::time_point mapped,
+                             Clock::time_point deadline) {
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, window, &attributes);
+  std::vector<char> last;
+  Clock::time_point changed = mapped;
+  while (Clock::now() < deadline) {
+    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    const auto now = Clock::now();
+    if (image != nullptr) {
+      const std::size_t size =
+          static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(image->height);
+      if (last.size() != size || std::memcmp(last.data(), image->data, size) != 0) {
+        last.assign(image->data, image->data + size);
+        changed = now;
+      }
+      XDestroyImage(image);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(250));
+  }
+  return changed;
+}
+
 long ResidentKilobytes(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
@@ -193,7 +220,10 @@ int main(int argc, char** argv) {
   }
   XSetErrorHandler(IgnoreXError);
   const Window root = DefaultRootWindow(display);
-  XSelectInput(display, root, SubstructureNotifyMask);
+  // With --first the probe also stands in for a window manager: windows are mapped only when it
+  // maps them, so the first one is described before it is on screen, however briefly it stays.
+  XSelectInput(display, root,
+               SubstructureNotifyMask | (options->first ? SubstructureRedirectMask : 0));
   XSync(display, False);
 
   const auto start = Clock::now();
@@ -210,16 +240,26 @@ int main(int argc, char** argv) {
     while (XPending(display) > 0) {
       XEvent event;
       XNextEvent(display, &event);
-      if (event.type != MapNotify) {
+      if (event.type == ConfigureRequest) {
+        const XConfigureRequestEvent& request = event.xconfigurerequest;
+        XWindowChanges changes{
+            request.x,     request.y,     request.width, request.height, request.border_width,
+            request.above, request.detail};
+        XConfigureWindow(display, request.window, static_cast<unsigned>(request.value_mask),
+                         &changes);
         continue;
       }
-      if (WindowName(display, event.xmap.window) == options->name) {
+      if (event.type == MapRequest) {
+        if (!firstSeen) {
+          firstSeen = true;
+          DescribeFirstWindow(display, event.xmaprequest.window);
+        }
+        XMapWindow(display, event.xmaprequest.window);
+        continue;
+      }
+      if (event.type == MapNotify && WindowName(display, event.xmap.window) == options->name) {
         mapped = event.xmap.window;
         break;
-      }
-      if (options->first && !firstSeen) {
-        firstSeen = true;
-        DescribeFirstWindow(display, event.xmap.window);
       }
     }
     if (!mapped) {
@@ -237,7 +277,10 @@ int main(int argc, char** argv) {
   std::printf("mapped_ms=%.1f\n", mappedMs);
 
   if (options->settleMs > 0) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(options->settleMs));
+    const auto settled = Clock::now() + std::chrono::milliseconds(options->settleMs);
+    const auto complete = LastChange(display, *mapped, Clock::now(), settled);
+    std::printf("complete_ms=%.1f\n",
+                std::chrono::duration<double, std::milli>(complete - start).count());
     std::printf("rss_kb=%ld\n", ResidentKilobytes(pid));
   }
 
