@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <limits>
 
 #include "calc/DivideWithRemainder.h"
 #include "platform/gui/Fonts.h"
+#include "platform/gui/LengthLimit.h"
 #include "platform/gui/MessageBoxPresenter.h"
 #include "platform/gui/MousePointer.h"
 #include "platform/gui/ProcessTerminator.h"
@@ -28,12 +28,21 @@ constexpr Qt::WindowFlags kFixedSingleWithMinimize =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
+// Far above any number a person types: the largest double written out has 309 digits, the
+// smallest 340 after the point. Pasting megabytes into a box froze the window while Qt laid
+// them out.
+constexpr int kLongestText = 1000;
+
 QLineEdit* MakeNumberBox(QWidget* form, const char* name, const QString& accessibleName) {
   auto* box = new QLineEdit(form);
   box->setObjectName(QLatin1StringView(name));
   box->setAccessibleName(accessibleName);
   box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  box->setMaxLength(std::numeric_limits<int>::max());
+  // The box's limit refuses whole what would pass it. Qt's own maximum length, one character
+  // beyond, cuts what comes in before the box looks at it: a paste of megabytes then goes no
+  // further than that character (Qt records every inserted character for undo).
+  box->setValidator(new gui::LengthLimit(kLongestText, *box));
+  box->setMaxLength(kLongestText + 1);
   return box;
 }
 

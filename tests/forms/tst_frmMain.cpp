@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -6,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 #include "AllocationLimit.h"
@@ -62,6 +64,8 @@ class tst_frmMain : public QObject {
   void answersBadInputWithItsNumberedBox();
   void keepsThePreviousResultAfterAFailure();
   void anUnexpectedErrorIsFollowedByTheReport();
+  void refusesWholeWhatWouldMakeABoxTooLong_data();
+  void refusesWholeWhatWouldMakeABoxTooLong();
   void escapeDoesNothing();
   void versionButtonAsksForTheHistory();
   void altAPressesTheVersionButton();
@@ -279,6 +283,42 @@ void tst_frmMain::anUnexpectedErrorIsFollowedByTheReport() {
   QVERIFY(boxes_->Requests[1].Prompt.contains(u"ｴﾗｰ発生元 : frmMain.cmdKe_Click\r\n"_qs));
   QVERIFY(terminator_->ExitCodes.isEmpty());
   QCOMPARE(Result()->text(), QString());
+}
+
+void tst_frmMain::refusesWholeWhatWouldMakeABoxTooLong_data() {
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<bool>("taken");
+  const QString limit(1000, u'1');
+  // clang-format off
+  QTest::newRow("a paste that fills the box to its limit") << "" << limit << true;
+  QTest::newRow("a paste one character longer")           << "" << limit + u'1' << false;
+  QTest::newRow("a paste of 10 MB")                        << "" << QString(10 << 20, u'1') << false;
+  QTest::newRow("a paste that would pass the limit")       << limit.left(990) << QString(11, u'2') << false;
+  // clang-format on
+}
+
+void tst_frmMain::refusesWholeWhatWouldMakeABoxTooLong() {
+  QFETCH(QString, before);
+  QFETCH(QString, pasted);
+  QFETCH(bool, taken);
+  QLineEdit* box = Box("txtWa");
+  box->setText(before);
+  box->end(false);
+  QGuiApplication::clipboard()->setText(pasted);
+  QTest::keySequence(box, QKeySequence::Paste);
+  if (taken) {
+    QCOMPARE(box->text(), before + pasted);
+    return;
+  }
+  // Nothing of it went in, and the box says why.
+  QCOMPARE(box->text(), before);
+  QTRY_VERIFY(QToolTip::isVisible());
+  QCOMPARE(QToolTip::text(), u"入力できるのは 1000 文字までです。"_qs);
+  // The box goes on as before.
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QCOMPARE(box->text(), before.chopped(before.isEmpty() ? 0 : 1));
+  QToolTip::hideText();
 }
 
 void tst_frmMain::escapeDoesNothing() {
