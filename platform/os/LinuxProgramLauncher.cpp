@@ -1,5 +1,6 @@
 // Linux: fork and exec of exactly the named file; no shell and no PATH search take part.
 #include <fcntl.h>
+#include <linux/close_range.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +22,27 @@ void WriteErrorAndExit(int fd, int error) {
   _exit(127);
 }
 
+// The tool starts as from a desktop, not with what Veltano's own start left it: every signal
+// back to its default action and none blocked (a start from a shell's background ignores
+// SIGINT and SIGQUIT), and no descriptor but 0, 1 and 2 (Veltano's parent may have left it
+// some that are not close-on-exec). Async-signal-safe, for the child of a fork.
+void LeaveNothingInherited(int highestDescriptor) {
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  for (int signal = 1; signal < NSIG; ++signal) {
+    sigaction(signal, &standard, nullptr);  // fails harmlessly for SIGKILL and SIGSTOP
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  // Close-on-exec rather than closed: the pipe that reports a failed exec must stay open.
+  if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
+    for (int fd = 3; fd <= highestDescriptor; ++fd) {
+      fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+  }
+}
+
 class LinuxProgramLauncher final : public ProgramLauncher {
  public:
   std::int32_t Start(std::u16string_view programFile) override {
@@ -34,6 +56,9 @@ class LinuxProgramLauncher final : public ProgramLauncher {
       return errno;
     }
     char* argv[] = {path.data(), nullptr};
+    const long openMax = sysconf(_SC_OPEN_MAX);
+    const int highestDescriptor =
+        openMax > 0 && openMax < 65536 ? static_cast<int>(openMax) : 65536;
     const pid_t child = fork();
     if (child < 0) {
       const int error = errno;
@@ -53,7 +78,7 @@ class LinuxProgramLauncher final : public ProgramLauncher {
       if (grandchild > 0) {
         _exit(0);
       }
-      signal(SIGPIPE, SIG_DFL);
+      LeaveNothingInherited(highestDescriptor);
       execve(argv[0], argv, environ);
       WriteErrorAndExit(report[1], errno);
     }

@@ -15,8 +15,9 @@ class WindowsFileSystem final : public FileSystem {
  public:
   bool FileExists(std::u16string_view path) override {
     const std::wstring name(path.begin(), path.end());
-    // The name is used as it is; wildcards in it are plain characters that no file can hold.
-    if (name.empty() || name.find_first_of(L"*?") != std::wstring::npos) {
+    // The name is used as it is; wildcards in it are plain characters that no file can hold,
+    // and a NUL would end it early for Windows.
+    if (name.empty() || name.find_first_of(std::wstring_view(L"*?\0", 3)) != std::wstring::npos) {
       return false;
     }
     const DWORD attributes = GetFileAttributesW(name.c_str());

@@ -16,7 +16,8 @@ class WindowsProgramLauncher final : public ProgramLauncher {
  public:
   std::int32_t Start(std::u16string_view programFile) override {
     const std::wstring application(programFile.begin(), programFile.end());
-    if (application.empty()) {
+    // A NUL inside would end the name early for Windows: another file would start.
+    if (application.empty() || application.find(L'\0') != std::wstring::npos) {
       return ERROR_FILE_NOT_FOUND;
     }
     // The application name decides what runs; the command line only repeats it, quoted, as

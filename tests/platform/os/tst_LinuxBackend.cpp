@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,6 +30,7 @@ class tst_LinuxBackend : public QObject {
 
  private slots:
   void startsExactlyTheNamedFile();
+  void startsTheToolWithNothingOfVeltanosStart();
   void reportsAProgramThatCannotStart_data();
   void reportsAProgramThatCannotStart();
   void findsOnlyRegularFilesByTheirExactName();
@@ -48,16 +53,49 @@ void tst_LinuxBackend::startsExactlyTheNamedFile() {
   const std::int32_t error = os::ProgramLauncher::Platform().Start(U16(program));
 
   QCOMPARE(error, 0);
-  const auto argumentsSeen = [&] {
+  const auto seen = [&] {
     QFile ran(program + u".ran"_qs);
     return ran.open(QIODevice::ReadOnly) ? ran.readAll().trimmed() : QByteArray();
   };
   // It ran with no arguments: the name was not split into words either.
-  QTRY_COMPARE(argumentsSeen(), QByteArray("1"));
+  QTRY_COMPARE(seen().split(' ').value(0), QByteArray("1"));
   QDir::setCurrent(before);
   const QStringList everything =
       QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
   QCOMPARE(everything, QStringList{u"dir with space"_qs});
+}
+
+void tst_LinuxBackend::startsTheToolWithNothingOfVeltanosStart() {
+  // What a start from a shell's background can leave Veltano with: SIGINT and SIGQUIT
+  // ignored, a signal blocked, and descriptors of its parent's that are not close-on-exec.
+  QTemporaryDir dir;
+  const QString program = dir.filePath(u"tool"_qs);
+  QVERIFY(QFile::copy(QStringLiteral(LAUNCH_TARGET), program));
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  struct sigaction oldInt {};
+  struct sigaction oldQuit {};
+  sigaction(SIGINT, &ignore, &oldInt);
+  sigaction(SIGQUIT, &ignore, &oldQuit);
+  sigset_t usr1;
+  sigemptyset(&usr1);
+  sigaddset(&usr1, SIGUSR1);
+  sigset_t oldMask;
+  sigprocmask(SIG_BLOCK, &usr1, &oldMask);
+  const int inherited = ::open("/dev/null", O_RDONLY);  // no O_CLOEXEC
+
+  const std::int32_t error = os::ProgramLauncher::Platform().Start(U16(program));
+
+  ::close(inherited);
+  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
+  sigaction(SIGINT, &oldInt, nullptr);
+  sigaction(SIGQUIT, &oldQuit, nullptr);
+  QCOMPARE(error, 0);
+  QFile ran(program + u".ran"_qs);
+  QTRY_VERIFY(ran.exists() && ran.size() > 0);
+  QVERIFY(ran.open(QIODevice::ReadOnly));
+  // One argument, no signal ignored or blocked, no descriptor beyond 0, 1 and 2.
+  QCOMPARE(ran.readAll().trimmed(), QByteArray("1 0 0 0"));
 }
 
 void tst_LinuxBackend::reportsAProgramThatCannotStart_data() {

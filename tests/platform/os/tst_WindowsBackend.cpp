@@ -106,6 +106,7 @@ class tst_WindowsBackend : public QObject {
   void usesCodePage932();
   void findsOnlyNormalFilesByTheirExactName();
   void startsExactlyTheNamedProgramInAWindowInFront();
+  void refusesANameWithANulInside();
   void reportsAProgramThatCannotStart();
 };
 
@@ -228,6 +229,19 @@ void tst_WindowsBackend::startsExactlyTheNamedProgramInAWindowInFront() {
   QTest::qWait(100);
   QVERIFY(!QFile::exists(u"injected.exe"_qs));
   QDir::setCurrent(before);
+}
+
+void tst_WindowsBackend::refusesANameWithANulInside() {
+  // Windows would read the name only up to the NUL, and start (or find) that file.
+  QTemporaryDir dir;
+  const QString program = QDir::toNativeSeparators(dir.filePath(u"tool.exe"_qs));
+  QVERIFY(
+      QFile::copy(QCoreApplication::applicationDirPath() + u"/win_launch_target.exe"_qs, program));
+  const std::u16string withNul = U16(program) + u'\0' + u"tail.exe";
+  QVERIFY(!os::FileSystem::Platform().FileExists(withNul));
+  QCOMPARE(os::ProgramLauncher::Platform().Start(withNul), std::int32_t{ERROR_FILE_NOT_FOUND});
+  QTest::qWait(1000);
+  QVERIFY(!QFile::exists(program + u".ran"_qs));
 }
 
 void tst_WindowsBackend::reportsAProgramThatCannotStart() {
