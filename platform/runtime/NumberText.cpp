@@ -28,6 +28,10 @@ constexpr char16_t Fold(char16_t c) noexcept {
 }
 
 constexpr bool IsBlank(char16_t folded) noexcept { return folded == u' ' || folded == u'\t'; }
+
+// A space, a no-break space (U+00A0) or a narrow no-break space (U+202F): where the user's
+// grouping sign is one of them (U+202F in France, U+00A0 in Sweden), people type any of them.
+constexpr bool IsSpaceLike(char16_t c) noexcept { return c == u' ' || c == 0x00A0 || c == 0x202F; }
 constexpr bool IsDigit(char16_t folded) noexcept { return folded >= u'0' && folded <= u'9'; }
 
 // Exponents are kept to this many digits: larger ones over- or underflow whatever the mantissa,
@@ -41,6 +45,7 @@ class Scanner {
     if (grouping_ == decimal_) {
       grouping_ = 0;
     }
+    spaceGrouping_ = grouping_ != 0 && IsSpaceLike(grouping_);
   }
 
   // Checks the grammar and writes the number as from_chars reads it ("-1234.5e7").
@@ -102,7 +107,7 @@ class Scanner {
       if (IsDigit(c)) {
         AddIntegerDigit(c, out);
         ++groupLength;
-      } else if (grouping_ != 0 && c == grouping_) {
+      } else if (IsGroupingAt(c)) {
         const bool goodGroup = grouped ? groupLength == 3 : (groupLength >= 1 && groupLength <= 3);
         if (!goodGroup) {
           return false;
@@ -115,6 +120,15 @@ class Scanner {
       ++pos_;
     }
     return !grouped || groupLength == 3;
+  }
+
+  // A plain space between digits groups them; before anything else it is a blank.
+  bool IsGroupingAt(char16_t c) const noexcept {
+    const bool sign = c == grouping_ || (spaceGrouping_ && IsSpaceLike(c));
+    if (grouping_ == 0 || !sign) {
+      return false;
+    }
+    return c != u' ' || (pos_ + 1 < text_.size() && IsDigit(Fold(text_[pos_ + 1])));
   }
 
   void AddIntegerDigit(char16_t c, std::string& out) {
@@ -184,6 +198,7 @@ class Scanner {
   std::u16string_view text_;
   char16_t decimal_;
   char16_t grouping_;
+  bool spaceGrouping_ = false;
   std::size_t pos_ = 0;
   bool negative_ = false;
   bool sawDigit_ = false;

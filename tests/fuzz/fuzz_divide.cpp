@@ -1,7 +1,8 @@
 // libFuzzer target for the number conversions and the remainder search.
 //
 // Input: one byte of mode (bit 0: decimal comma instead of point; bit 1: the rest is raw
-// UTF-16LE rather than UTF-8), then the dividend and the divisor separated by a line feed.
+// UTF-16LE rather than UTF-8; bit 2: French signs, a comma and U+202F), then the dividend and
+// the divisor separated by a line feed.
 // Checked on every input besides "no crash, no hang":
 //   - an accepted text converts to the same double as std::from_chars on its normalised form;
 //   - a result's quotient is the count the search defines, and its remainder text reads back
@@ -68,16 +69,18 @@ char16_t Plain(char16_t c) {
   return c;
 }
 
-// What an accepted text means: blanks, plus signs and grouping signs dropped, the decimal sign
-// made a point, everything else as it is.
+// What an accepted text means: blanks, plus signs and grouping signs dropped (a space-like
+// grouping sign stands for all three spaces the README names), the decimal sign made a point,
+// everything else as it is.
 std::string Normalise(std::u16string_view text, const runtime::NumberSigns& signs) {
+  const auto spaceLike = [](char16_t c) { return c == u' ' || c == 0x00A0 || c == 0x202F; };
   std::string out;
   for (char16_t raw : text) {
     const char16_t c = Plain(raw);
     if (c == u' ' || c == u'\t' || c == u'+') continue;
     if (c == Plain(signs.Decimal)) {
       out += '.';
-    } else if (c == Plain(signs.Grouping)) {
+    } else if (c == Plain(signs.Grouping) || (spaceLike(signs.Grouping) && spaceLike(c))) {
       continue;
     } else {
       out += static_cast<char>(c);
@@ -141,8 +144,11 @@ void CheckDivision(std::u16string_view dividend, std::u16string_view divisor,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::uint8_t mode = data[0];
-  const runtime::NumberSigns signs =
+  runtime::NumberSigns signs =
       (mode & 1) != 0 ? runtime::NumberSigns{u',', u'.'} : runtime::NumberSigns{u'.', u','};
+  if ((mode & 4) != 0) {
+    signs = {u',', u'\u202F'};
+  }
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::u16string input = (mode & 2) != 0 ? FromUtf16(bytes) : FromUtf8(bytes);
   const std::size_t split = input.find(u'\n');

@@ -12,6 +12,8 @@ namespace {
 
 const NumberSigns kJapanese{u'.', u','};
 const NumberSigns kGerman{u',', u'.'};
+const NumberSigns kFrench{u',', u'\u202F'};
+const NumberSigns kSwedish{u',', u'\u00A0'};
 
 std::u16string U16(const QString& text) { return text.toStdU16String(); }
 QString Q(const std::u16string& text) { return QString::fromStdU16String(text); }
@@ -26,6 +28,8 @@ class tst_NumberText : public QObject {
   void parsesJapaneseInput();
   void parsesDecimalCommaInput_data();
   void parsesDecimalCommaInput();
+  void readsSpacesForASpaceLikeGroupingSign_data();
+  void readsSpacesForASpaceLikeGroupingSign();
   void rejects_data();
   void rejects();
   void survivesHostileText_data();
@@ -93,6 +97,41 @@ void tst_NumberText::parsesDecimalCommaInput() {
   QFETCH(double, expected);
   QFETCH(int, error);
   const runtime::ParsedDouble parsed = runtime::TextToDouble(U16(text), kGerman);
+  QCOMPARE(parsed.Error, error);
+  if (error == 0) {
+    QCOMPARE(parsed.Value, expected);
+  }
+}
+
+void tst_NumberText::readsSpacesForASpaceLikeGroupingSign_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<double>("expected");
+  QTest::addColumn<int>("error");
+  // clang-format off
+  QTest::newRow("French: its own narrow no-break space")  << "fr" << u"1\u202F234\u202F567"_qs << 1234567.0 << 0;
+  QTest::newRow("French: a plain space")                  << "fr" << "1 234,5"                 << 1234.5    << 0;
+  QTest::newRow("French: a no-break space")               << "fr" << u"1\u00A0234"_qs          << 1234.0    << 0;
+  QTest::newRow("French: blanks around a grouped number") << "fr" << " 1 234 "                 << 1234.0    << 0;
+  QTest::newRow("French: a space before a short group")   << "fr" << "12 34"                   << 0.0       << 13;
+  QTest::newRow("French: a space before a long group")    << "fr" << "1 2345"                  << 0.0       << 13;
+  QTest::newRow("French: a space before the decimals")    << "fr" << "1 ,5"                    << 0.0       << 13;
+  QTest::newRow("Swedish: a plain space")                 << "sv" << "10 000"                  << 10000.0   << 0;
+  QTest::newRow("Swedish: a narrow no-break space")       << "sv" << u"10\u202F000"_qs         << 10000.0   << 0;
+  QTest::newRow("Japanese: a space groups nothing")       << "ja" << "1 234"                   << 0.0       << 13;
+  QTest::newRow("Japanese: nor a no-break space")         << "ja" << u"1\u00A0234"_qs          << 0.0       << 13;
+  // clang-format on
+}
+
+void tst_NumberText::readsSpacesForASpaceLikeGroupingSign() {
+  QFETCH(QString, locale);
+  QFETCH(QString, text);
+  QFETCH(double, expected);
+  QFETCH(int, error);
+  const NumberSigns& signs = locale == u"fr"_qs   ? kFrench
+                             : locale == u"sv"_qs ? kSwedish
+                                                  : kJapanese;
+  const runtime::ParsedDouble parsed = runtime::TextToDouble(U16(text), signs);
   QCOMPARE(parsed.Error, error);
   if (error == 0) {
     QCOMPARE(parsed.Value, expected);
