@@ -1,6 +1,5 @@
 #include "forms/frmMain.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +7,7 @@
 #include <QPushButton>
 
 #include "calc/DivideWithRemainder.h"
+#include "platform/gui/Announcement.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/LengthLimit.h"
 #include "platform/gui/MessageBoxPresenter.h"
@@ -46,6 +46,10 @@ QLineEdit* MakeNumberBox(QWidget* form, const char* name, const QString& accessi
   return box;
 }
 
+// The result as it reads aloud: "3 余り 1" for 3...1, which speech would read as
+// "3 dot dot dot 1"; the remainder as it is written.
+QString SpokenResult(QString resultText) { return resultText.replace(u"..."_qs, u" 余り "_qs); }
+
 struct InputErrorBox {
   QString Title;
   QString Message;
@@ -81,7 +85,8 @@ frmMain::frmMain(QWidget* parent)
       txtWr_(MakeNumberBox(this, "txtWr", u"割る数"_qs)),
       lblA_(new QLabel(this)),
       cmdKe_(new QPushButton(u"="_qs, this)),
-      cmdAbout_(new QPushButton(u"ﾊﾞｰｼﾞｮﾝ情報(&A)..."_qs, this)) {
+      cmdAbout_(new QPushButton(u"ﾊﾞｰｼﾞｮﾝ情報(&A)..."_qs, this)),
+      resultSpoken_(new gui::Announcement(*this)) {
   setObjectName(u"frmMain"_qs);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(gui::ToQString(runtime::App().Title));
@@ -101,6 +106,10 @@ frmMain::frmMain(QWidget* parent)
   cmdKe_->setGeometry(gui::TwipsRect(2760, 120, 255, 255));
   cmdAbout_->setObjectName(u"cmdAbout"_qs);
   cmdAbout_->setGeometry(gui::TwipsRect(4920, 480, 1575, 320));
+  // What a screen reader says for the two buttons: what "=" does, and the version button
+  // without its "(A)..." spelled out (its Alt+A comes from the caption's access key).
+  cmdKe_->setAccessibleName(u"計算"_qs);
+  cmdAbout_->setAccessibleName(u"ﾊﾞｰｼﾞｮﾝ情報"_qs);
 
   // "=" is the default button. Outside a dialog Qt does not route Enter to it, so each box
   // forwards its Return (and keypad Enter); an input method's commit arrives as an input-method
@@ -137,11 +146,9 @@ void frmMain::cmdKe_Click() {
         if (!outcome.Succeeded()) {
           throw runtime::RuntimeError(outcome.Error());
         }
-        lblA_->setText(gui::ToQString(outcome.Result().Text));
-        if (QAccessible::isActive()) {
-          QAccessibleEvent changed(lblA_, QAccessible::NameChanged);
-          QAccessible::updateAccessibility(&changed);
-        }
+        const QString result = gui::ToQString(outcome.Result().Text);
+        lblA_->setText(result);
+        resultSpoken_->Announce(SpokenResult(result));
         gui::SetMousePointer(*this, gui::vbDefault);
       },
       [this] {

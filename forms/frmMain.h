@@ -7,6 +7,10 @@ class QPixmap;
 class QLineEdit;
 class QPushButton;
 
+namespace gui {
+class Announcement;
+}
+
 // The calculator: dividend ÷ divisor = result, and the version button below the result.
 // Closing it ends the program.
 class frmMain final : public QWidget {
@@ -42,4 +46,6 @@ class frmMain final : public QWidget {
   QLabel* lblA_;
   QPushButton* cmdKe_;
   QPushButton* cmdAbout_;
+  // Says each new result to a screen reader; the label on screen keeps its "3...1".
+  gui::Announcement* resultSpoken_;
 };

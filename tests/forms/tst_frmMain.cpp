@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -13,12 +14,14 @@
 #include "AllocationLimit.h"
 #include "RecordingMessageBox.h"
 #include "RecordingTerminator.h"
+#include "ScreenReaderLog.h"
 #include "forms/frmMain.h"
 #include "platform/runtime/NumberText.h"
 
 using testing_support::AllocationLimit;
 using testing_support::RecordingMessageBox;
 using testing_support::RecordingTerminator;
+using testing_support::ScreenReaderLog;
 
 namespace {
 
@@ -55,6 +58,8 @@ class tst_frmMain : public QObject {
   void isAFixedWindowWithoutMaximize();
   void opensWithFocusInTheDividendAndTabsInOrder();
   void namesItsBoxesForScreenReaders();
+  void namesItsButtonsForScreenReaders();
+  void speaksEachResultWithoutMovingTheFocus();
   void enterInEitherBoxCalculates_data();
   void enterInEitherBoxCalculates();
   void inputMethodCommitDoesNotCalculate();
@@ -159,6 +164,49 @@ void tst_frmMain::opensWithFocusInTheDividendAndTabsInOrder() {
 void tst_frmMain::namesItsBoxesForScreenReaders() {
   QCOMPARE(Box("txtWa")->accessibleName(), u"割られる数"_qs);
   QCOMPARE(Box("txtWr")->accessibleName(), u"割る数"_qs);
+}
+
+void tst_frmMain::namesItsButtonsForScreenReaders() {
+  QAccessibleInterface* equals = QAccessible::queryAccessibleInterface(Button("cmdKe"));
+  QCOMPARE(equals->text(QAccessible::Name), u"計算"_qs);
+  QAccessibleInterface* version = QAccessible::queryAccessibleInterface(Button("cmdAbout"));
+  QCOMPARE(version->text(QAccessible::Name), u"ﾊﾞｰｼﾞｮﾝ情報"_qs);
+  QAccessibleActionInterface* actions = version->actionInterface();
+  QVERIFY(actions != nullptr);
+  QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+           QStringList{u"Alt+A"_qs});
+  // The captions on screen stay as they are.
+  QCOMPARE(Button("cmdKe")->text(), u"="_qs);
+  QCOMPARE(Button("cmdAbout")->text(), u"ﾊﾞｰｼﾞｮﾝ情報(&A)..."_qs);
+}
+
+void tst_frmMain::speaksEachResultWithoutMovingTheFocus() {
+  const ScreenReaderLog reader;
+  // A window that appears says nothing of a result.
+  auto* fresh = new frmMain();
+  fresh->show();
+  QVERIFY(QTest::qWaitForWindowExposed(fresh));
+  delete fresh;
+  QVERIFY(reader.Notifications().isEmpty());
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_));
+  Box("txtWa")->setFocus();
+
+  QTest::keyClicks(Box("txtWa"), u"7"_qs);
+  QTest::keyClick(Box("txtWa"), Qt::Key_Tab);
+  QTest::keyClicks(Box("txtWr"), u"2"_qs);
+  QTest::keyClick(Box("txtWr"), Qt::Key_Return);
+  QTest::keyClick(Box("txtWr"), Qt::Key_Return);  // the same result again
+  Box("txtWa")->setText(u"5"_qs);
+  Box("txtWr")->setText(u"0"_qs);
+  QTest::keyClick(Box("txtWr"), Qt::Key_Return);  // an error box keeps the old result
+  Box("txtWa")->setText(u"7.5"_qs);
+  Box("txtWr")->setText(u"2"_qs);
+  QTest::keyClick(Box("txtWr"), Qt::Key_Return);
+
+  QCOMPARE(reader.Notifications(), (QStringList{u"3 余り 1"_qs, u"3 余り 1"_qs, u"3 余り 1.5"_qs}));
+  QCOMPARE(QApplication::focusWidget(), Box("txtWr"));
+  QCOMPARE(Result()->text(), u"3...1.5"_qs);
 }
 
 void tst_frmMain::enterInEitherBoxCalculates_data() {

@@ -1,0 +1,54 @@
+#include "ScreenReaderLog.h"
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+namespace testing_support {
+namespace {
+
+QList<ScreenReaderLog::Told>& Log() {
+  static QList<ScreenReaderLog::Told> log;
+  return log;
+}
+
+void Record(QAccessibleEvent* event) {
+  if (QAccessibleInterface* object = event->accessibleInterface()) {
+    Log().append({event->type(), object->role(), object->text(QAccessible::Name)});
+  }
+}
+
+// Accessibility is on when the platform says a screen reader listens; a test says it here.
+void SetListening(bool listening) {
+  if (QPlatformAccessibility* platform =
+          QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+    platform->setActive(listening);
+  }
+}
+
+}  // namespace
+
+ScreenReaderLog::ScreenReaderLog() {
+  Log().clear();
+  QAccessible::installUpdateHandler(Record);
+  SetListening(true);
+}
+
+ScreenReaderLog::~ScreenReaderLog() {
+  SetListening(false);
+  QAccessible::installUpdateHandler(nullptr);
+}
+
+const QList<ScreenReaderLog::Told>& ScreenReaderLog::Events() const { return Log(); }
+
+QStringList ScreenReaderLog::Notifications() const {
+  QStringList names;
+  for (const Told& item : Log()) {
+    if (item.Role == QAccessible::Notification && item.Event == QAccessible::ObjectShow) {
+      names << item.Name;
+    }
+  }
+  return names;
+}
+
+}  // namespace testing_support
