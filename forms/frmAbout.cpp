@@ -121,10 +121,17 @@ frmAbout::frmAbout(QWidget* parent)
   txtVersionUp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
   lblHistory->adjustSize();
-  // The access key of a label goes to the next control in tab order that takes the focus.
-  lblHistory->setBuddy(txtTitle);
-  // What a screen reader names each field by: the caption beside it where there is one (the
-  // label that only passes its access key on to txtTitle is not that field's caption).
+  // The access key of a label goes to the next control in tab order that takes the focus,
+  // here txtTitle. Made txtTitle's buddy, the label would also become its caption for screen
+  // readers, which then call the title field "今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要"; its buddy is a hidden
+  // stand-in that hands the focus on.
+  auto* nextInTabOrder = new QWidget(this);
+  nextInTabOrder->setObjectName(u"lblHistoryTarget"_qs);
+  nextInTabOrder->setFocusPolicy(Qt::StrongFocus);
+  nextInTabOrder->setFocusProxy(txtTitle);
+  nextInTabOrder->hide();
+  lblHistory->setBuddy(nextInTabOrder);
+  // What a screen reader names each field by: the caption beside it where there is one.
   txtTitle->setAccessibleName(u"ﾀｲﾄﾙ"_qs);
   txtVersion->setAccessibleName(u"ﾊﾞｰｼﾞｮﾝ"_qs);
   txtDescription->setAccessibleName(u"説明"_qs);
@@ -138,7 +145,12 @@ frmAbout::frmAbout(QWidget* parent)
   lblDisclaimer->setWordWrap(true);
   lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+  // Screen readers skip a dialog's loose Japanese text; OK, where the focus goes to leave,
+  // carries the disclaimer as its description, which they read with the button.
+  cmdOK->setAccessibleDescription(lblDisclaimer->text());
   cmdSysInfo->setToolTip(u"Microsoft ｼｽﾃﾑ情報を起動します"_qs);
+  // Read as its words, not "(S) dot dot dot"; its Alt+S comes from the caption's access key.
+  cmdSysInfo->setAccessibleName(u"ｼｽﾃﾑ情報"_qs);
   lblCopyright->setFont(gui::JapaneseGothicFont(9, true));
 
   cmdOK->setDefault(true);

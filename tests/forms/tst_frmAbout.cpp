@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -49,6 +50,9 @@ class tst_frmAbout : public QObject {
   void theDescriptionStartsWhereTheFieldsAboveDo();
   void opensWithFocusInTheSummaryAndTabsInOrder();
   void accessKeysMoveAndPress();
+  void namesEachFieldForScreenReaders_data();
+  void namesEachFieldForScreenReaders();
+  void buttonsSpeakPlainlyAndOkCarriesTheDisclaimer();
   void closes_data();
   void closes();
 
@@ -310,6 +314,43 @@ void tst_frmAbout::accessKeysMoveAndPress() {
   QTRY_COMPARE(boxes_->Requests.size(), 1);
   QCOMPARE(boxes_->Requests[0].Prompt, kUnavailable);
   QVERIFY(about_->isVisible());
+}
+
+void tst_frmAbout::namesEachFieldForScreenReaders_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("name");
+  // clang-format off
+  QTest::newRow("title")           << "txtTitle"       << u"ﾀｲﾄﾙ"_qs;
+  QTest::newRow("version")         << "txtVersion"     << u"ﾊﾞｰｼﾞｮﾝ"_qs;
+  QTest::newRow("description")     << "txtDescription" << u"説明"_qs;
+  QTest::newRow("creation date")   << "txtCreateDate"  << u"作成日:"_qs;
+  QTest::newRow("version-up date") << "txtUpdateDate"  << u"最終ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ日:"_qs;
+  QTest::newRow("summary")         << "txtVersionUp"   << u"今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要"_qs;
+  // clang-format on
+}
+
+void tst_frmAbout::namesEachFieldForScreenReaders() {
+  QFETCH(QString, field);
+  QFETCH(QString, name);
+  QAccessibleInterface* object =
+      QAccessible::queryAccessibleInterface(about_->findChild<QWidget*>(field));
+  QVERIFY(object != nullptr);
+  // A reader prefers the label that names a field to the field's own name.
+  const auto labels = object->relations(QAccessible::Label);
+  const QString announced =
+      labels.isEmpty() ? object->text(QAccessible::Name) : labels[0].first->text(QAccessible::Name);
+  QCOMPARE(announced, name);
+  QVERIFY(labels.size() <= 1);
+}
+
+void tst_frmAbout::buttonsSpeakPlainlyAndOkCarriesTheDisclaimer() {
+  QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(about_->cmdOK);
+  QCOMPARE(ok->text(QAccessible::Description),
+           u"このｿﾌﾄを使用した結果について、作者は一切の責任を負わないこととします。"_qs);
+  QAccessibleInterface* tool = QAccessible::queryAccessibleInterface(about_->cmdSysInfo);
+  QCOMPARE(tool->text(QAccessible::Name), u"ｼｽﾃﾑ情報"_qs);
+  QCOMPARE(tool->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+           QStringList{u"Alt+S"_qs});
 }
 
 void tst_frmAbout::closes_data() {
