@@ -3,6 +3,7 @@
 //
 //   build/bench/divide_bench [iterations]
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -72,7 +73,17 @@ void Compare(const char* label, std::u16string_view dividend, std::u16string_vie
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int iterations = argc > 1 ? std::max(1, std::atoi(argv[1])) : 201;
+  int iterations = 201;
+  if (argc > 1) {
+    const std::string_view argument(argv[1]);
+    const auto [end, error] =
+        std::from_chars(argument.data(), argument.data() + argument.size(), iterations);
+    if (argc > 2 || error != std::errc{} || end != argument.data() + argument.size() ||
+        iterations < 1) {
+      std::fprintf(stderr, "usage: divide_bench [iterations, a whole number of at least 1]\n");
+      return 2;
+    }
+  }
   std::printf("median of %d calls each\n", iterations);
   Compare("5 / 0", u"5", u"0", iterations);
   Compare("32766 / 1", u"32766", u"1", iterations);
