@@ -16,5 +16,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "math")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The face the program's texts are measured in.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-horai-umefont")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's Japanese texts, and its Wayland platform so that a Wayland session runs it natively.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 set(CPACK_GENERATOR "DEB")
