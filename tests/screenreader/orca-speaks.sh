@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# What the real Orca speaks while a user works the program, captured to a file: Orca 43 with
+# speech-dispatcher, whose output module writes each utterance to a file instead of a sound
+# card, on an Xvfb display with its own D-Bus session and accessibility bus.
+#   tests/screenreader/orca-speaks.sh [build dir]     (needs orca, speech-dispatcher, xdotool)
+# Prints what was spoken after each step and checks that "=" was followed by the result.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build=${1:-$root/build}
+veltano="$build/app/veltano"
+[ -x "$veltano" ] || { echo "orca-speaks: $veltano is missing; build first" >&2; exit 2; }
+for tool in orca speech-dispatcher xdotool dbus-run-session openbox; do
+  command -v "$tool" >/dev/null || { echo "orca-speaks: $tool is needed" >&2; exit 2; }
+done
+if [ "${ORCA_SPEAKS_INNER:-}" != 1 ]; then
+  exec env ORCA_SPEAKS_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" \
+    dbus-run-session -- "$0" "$build"
+fi
+
+home=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+export XDG_RUNTIME_DIR="$home/run" LANG=ja_JP.UTF-8 LC_ALL=C.UTF-8
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher/modules" && chmod 700 "$XDG_RUNTIME_DIR"
+spoken="$home/spoken.txt"
+: >"$spoken"
+
+# speech-dispatcher: one output module that appends what it is given to a file; libao with the
+# null driver, as there is no sound card to stall on.
+printf 'default_driver=null\n' >"$home/.libao"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+AudioOutputMethod "libao"
+AddModule "capture" "sd_generic" "capture.conf"
+DefaultModule capture
+DefaultLanguage "ja"
+CONF
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/capture.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \\"\\\$DATA\\" >> $spoken"
+GenericLanguage "ja" "ja" "utf-8"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "ja" "MALE1" "ja"
+AddVoice "en" "MALE1" "en"
+CONF
+
+openbox >/dev/null 2>&1 &
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+sleep 1
+gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>/dev/null || true
+orca --replace >/dev/null 2>&1 &
+
+
+# Waits until what Orca has spoken since the last step holds the text (Orca writes half-width
+# katakana in full width), then prints it; a step whose words never come fails the run.
+lines=0
+failed=0
+step() {  # title expected-text [seconds]
+  local title=$1 expected=$2 waited=0
+  while ! tail -n +"$((lines + 1))" "$spoken" | grep -qF -- "$expected"; do
+    sleep 0.2
+    waited=$((waited + 1))
+    if [ "$waited" -gt $((${3:-10} * 5)) ]; then
+      echo "== $title: NOT SPOKEN: $expected"
+      failed=1
+      break
+    fi
+  done
+  sleep 0.5
+  echo "== $title"
+  tail -n +"$((lines + 1))" "$spoken" | sed 's/^/   /'
+  lines=$(wc -l <"$spoken")
+}
+
+step "Orca starts" "Screen reader on" 20
+"$veltano" 2>"$home/veltano.log" &
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^Veltano$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+  sleep 0.05
+done
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+step "start" "割られる数"
+xdotool type 7; xdotool key Tab; xdotool type 2; xdotool key Return
+step "7, Tab, 2, Enter" "3 余り 1"
+xdotool key Return
+step "Enter again: the same result" "3 余り 1"
+xdotool key shift+Tab; xdotool key BackSpace; xdotool key Return
+step "an empty dividend and Enter" "割られる数を入力してください。"
+xdotool key Return
+step "Enter at the box" "割られる数"
+xdotool key alt+a
+step "Alt+A" "Veltano のバージョン情報"
+for field in "OK:このソフトを使用した結果" "system information:システム情報" "title:タイトル" \
+  "version:バージョン read only" "description:説明" "creation date:作成日:" \
+  "version-up date:最終バージョンアップ日:" "summary:今回のバージョンアップ概要"; do
+  xdotool key Tab
+  step "Tab to the ${field%%:*}" "${field#*:}"
+done
+xdotool key Escape
+step "Escape" "割られる数"
+
+results=$(grep -c '3 余り 1' "$spoken" || true)
+echo "the result was spoken $results times"
+[ "$results" -eq 2 ] || failed=1
+exit "$failed"
