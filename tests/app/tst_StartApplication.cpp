@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
-#include <stdexcept>
 
+#include "FaultyObject.h"
 #include "GermanNumberSigns.h"
 #include "ModalAnswer.h"
 #include "RecordingMessageBox.h"
@@ -24,17 +24,6 @@ using testing_support::RecordingMessageBox;
 using testing_support::RecordingTerminator;
 
 namespace {
-
-// Throws out of its event handler, as a fault in any handler would.
-class Faulty final : public QObject {
- protected:
-  bool event(QEvent* event) override {
-    if (event->type() == QEvent::User) {
-      throw std::runtime_error("fault in a handler");
-    }
-    return QObject::event(event);
-  }
-};
 
 frmMain* Calculator() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -115,7 +104,7 @@ void tst_StartApplication::connectsTheVersionButtonToTheDialog() {
 }
 
 void tst_StartApplication::reportsAnErrorThatEscapesAHandler() {
-  Faulty faulty;
+  testing_support::FaultyObject faulty;
   QEvent user(QEvent::User);
   QCoreApplication::sendEvent(&faulty, &user);
   QCOMPARE(boxes_.Requests.size(), 1);

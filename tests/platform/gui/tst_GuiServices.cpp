@@ -2,8 +2,8 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
-#include <stdexcept>
 
+#include "FaultyObject.h"
 #include "ModalAnswer.h"
 #include "RecordingMessageBox.h"
 #include "RecordingTerminator.h"
@@ -17,21 +17,6 @@
 using testing_support::ModalAnswer;
 using testing_support::RecordingMessageBox;
 using testing_support::RecordingTerminator;
-
-namespace {
-
-// Throws out of its event handler, as a fault in any handler would.
-class Faulty final : public QObject {
- protected:
-  bool event(QEvent* event) override {
-    if (event->type() == QEvent::User) {
-      throw std::runtime_error("fault in a handler");
-    }
-    return QObject::event(event);
-  }
-};
-
-}  // namespace
 
 class tst_GuiServices : public QObject {
   Q_OBJECT
@@ -103,7 +88,7 @@ void tst_GuiServices::aMissingTitleIsTheApplicationTitle() {
 void tst_GuiServices::anErrorEscapingAHandlerEndsInTheRuntimeBox() {
   RecordingMessageBox boxes;
   RecordingTerminator terminator;
-  Faulty faulty;
+  testing_support::FaultyObject faulty;
   QEvent user(QEvent::User);
   QCoreApplication::sendEvent(&faulty, &user);
   QCOMPARE(boxes.Requests.size(), 1);
