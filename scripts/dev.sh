@@ -223,7 +223,13 @@ run_stages() {  # stage...
     echo
     echo "==== [$i/${#stages[@]}] $stage"
     start=$SECONDS
-    if (set -euo pipefail; "stage_$stage"); then
+    # Not as the condition of an if or an &&: bash ignores set -e in what such a test runs, and
+    # a stage would go on past a failure of its own.
+    set +e
+    (set -euo pipefail; "stage_$stage")
+    local status=$?
+    set -e
+    if [ "$status" -eq 0 ]; then
       outcome[$stage]=passed
       passed=$((passed + 1))
     else
