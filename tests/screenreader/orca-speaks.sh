@@ -13,8 +13,9 @@ for tool in orca speech-dispatcher xdotool dbus-run-session openbox; do
   command -v "$tool" >/dev/null || { echo "orca-speaks: $tool is needed" >&2; exit 2; }
 done
 if [ "${ORCA_SPEAKS_INNER:-}" != 1 ]; then
+  # The session bus's daemons chatter on stderr about what they start; that is left out.
   exec env ORCA_SPEAKS_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" \
-    dbus-run-session -- "$0" "$build"
+    dbus-run-session -- "$0" "$build" 2> >(grep -v -E '^(dbus-daemon|SpiRegistry)' >&2)
 fi
 
 home=$(mktemp -d)
