@@ -49,7 +49,7 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
-log "building Qt $version for Windows into $prefix ($jobs jobs; about 10 min on 4 cores, 20 on 2)"
+log "building Qt $version for Windows into $prefix ($jobs jobs; measured: 5 min on 15 cores, 29 on 2)"
 work="$cache/qt-mingw/work-$key"
 rm -rf "$work" "$prefix"
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources"
@@ -83,7 +83,10 @@ apt_options=(
 )
 apt-get -qq "${apt_options[@]}" update
 (cd "$work" && apt-get -qq "${apt_options[@]}" source --download-only "qt6-base=$version")
-(cd "$work" && dpkg-source -x qt6-base_*.dsc source >/dev/null)
+# dpkg-source warns that it has no key to check the .dsc's signature with; apt has checked the
+# files against the signed index already.
+(cd "$work" && dpkg-source -x qt6-base_*.dsc source >"$work/unpack.log" 2>&1) ||
+  { cat "$work/unpack.log" >&2; exit 1; }
 
 src="$work/source"
 sed -i 's/^\( *\)add_subdirectory(minimal)$/\1# not needed by Veltano/' \
