@@ -58,16 +58,22 @@ grep -q '^Totals: .* 0 failed' "$drive/startup.txt" ||
 rm "$installed/tst_StartApplication.exe" "$installed/Qt6Test.dll"
 echo "ok: in the installed folder Qt finds its plugins and Japanese texts"
 
-# The uninstaller copies itself away and runs from there: wait for its work to be done.
+# The uninstaller copies itself away and runs from there, so its command returns before its
+# work is done. It removes the program's folder before the Start-menu folder and the registry
+# entry: wait until all three are gone (20 s at most), then name what is left.
+leftovers() {
+  [ ! -e "$installed" ] || echo "the uninstaller removed Program Files\\Veltano"
+  [ ! -e "$(dirname "$shortcut")" ] || echo "the uninstaller removed the Start-menu folder"
+  if wine_ja reg query "$uninstall_key" >/dev/null 2>&1; then
+    echo "the uninstaller removed the Programs-list entry"
+  fi
+}
 wine_ja 'C:\Program Files\Veltano\Uninstall.exe' /S
-for _ in $(seq 100); do
-  [ -e "$installed" ] || break
-  sleep 0.2
+for _ in $(seq 40); do
+  left=$(leftovers)
+  [ -n "$left" ] || break
+  sleep 0.5
 done
-[ ! -e "$installed" ] || fail "the uninstaller removed Program Files\\Veltano"
-[ ! -e "$(dirname "$shortcut")" ] || fail "the uninstaller removed the Start-menu folder"
-if wine_ja reg query "$uninstall_key" >/dev/null 2>&1; then
-  fail "the uninstaller removed the Programs-list entry"
-fi
+[ -z "$left" ] || fail "$left"
 echo "ok: uninstalled, nothing of it left"
 echo "installer test passed: $(basename "$installer"), $(du -h "$installer" | cut -f1)"
