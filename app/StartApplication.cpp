@@ -3,14 +3,14 @@
 #include <QDir>
 
 #include "modules/Module1.h"
-#include "platform/gui/Application.h"
-#include "platform/gui/Fonts.h"
-#include "platform/gui/NoDisplay.h"
-#include "platform/gui/QtText.h"
-#include "platform/gui/QtTranslation.h"
-#include "platform/gui/ResourcePicture.h"
-#include "platform/gui/UntrappedError.h"
-#include "platform/gui/UserLocale.h"
+#include "platform/gui/errors/Application.h"
+#include "platform/gui/errors/NoDisplay.h"
+#include "platform/gui/errors/UntrappedError.h"
+#include "platform/gui/look/Fonts.h"
+#include "platform/gui/services/QtText.h"
+#include "platform/gui/services/QtTranslation.h"
+#include "platform/gui/services/ResourcePicture.h"
+#include "platform/gui/services/UserLocale.h"
 #include "platform/runtime/AppInfo.h"
 
 std::unique_ptr<gui::Application> StartApplication(int& argc, char** argv) {

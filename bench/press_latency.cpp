@@ -12,7 +12,7 @@
 
 #include "forms/frmMain.h"
 #include "modules/Module1.h"
-#include "platform/gui/Fonts.h"
+#include "platform/gui/look/Fonts.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

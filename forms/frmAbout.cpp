@@ -8,12 +8,12 @@
 #include <QTextDocument>
 #include <cstddef>
 
-#include "platform/gui/AutoSizeLabel.h"
-#include "platform/gui/Fonts.h"
-#include "platform/gui/MessageBoxPresenter.h"
-#include "platform/gui/QtText.h"
-#include "platform/gui/ShowErrorReport.h"
-#include "platform/gui/Twips.h"
+#include "platform/gui/errors/ShowErrorReport.h"
+#include "platform/gui/look/Fonts.h"
+#include "platform/gui/look/Twips.h"
+#include "platform/gui/services/MessageBoxPresenter.h"
+#include "platform/gui/services/QtText.h"
+#include "platform/gui/widgets/AutoSizeLabel.h"
 #include "platform/os/FileSystem.h"
 #include "platform/os/ProgramLauncher.h"
 #include "platform/os/Registry.h"

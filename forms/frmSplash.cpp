@@ -5,11 +5,11 @@
 #include <QPalette>
 #include <QScreen>
 
-#include "platform/gui/AutoSizeLabel.h"
-#include "platform/gui/BorderOnly.h"
-#include "platform/gui/Fonts.h"
-#include "platform/gui/Shape.h"
-#include "platform/gui/Twips.h"
+#include "platform/gui/look/Fonts.h"
+#include "platform/gui/look/Twips.h"
+#include "platform/gui/native/BorderOnly.h"
+#include "platform/gui/widgets/AutoSizeLabel.h"
+#include "platform/gui/widgets/Shape.h"
 
 namespace {
 

@@ -10,11 +10,12 @@
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
 #include "forms/frmSplash.h"
-#include "platform/gui/AutoSizeLabel.h"
-#include "platform/gui/QtText.h"
-#include "platform/gui/ResourcePicture.h"
-#include "platform/gui/Shape.h"
-#include "platform/gui/ShowAndPaint.h"
+#include "platform/gui/services/Forms.h"
+#include "platform/gui/services/QtText.h"
+#include "platform/gui/services/ResourcePicture.h"
+#include "platform/gui/services/ShowAndPaint.h"
+#include "platform/gui/widgets/AutoSizeLabel.h"
+#include "platform/gui/widgets/Shape.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/ErrorTrap.h"
 
@@ -36,15 +37,6 @@ QString VersionNumbers() {
 void ShowField(QLineEdit& field, const QString& text) {
   field.setText(text);
   field.setCursorPosition(0);
-}
-
-frmMain* MainForm() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* form = qobject_cast<frmMain*>(window)) {
-      return form;
-    }
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -107,7 +99,7 @@ void ShowVersionInfo(const QString& createDate, const QString& updateDate,
   runtime::WithErrorTrap(
       u"basLib.ShowVersionInfo",
       [&] {
-        frmMain* calculator = MainForm();
+        frmMain* calculator = gui::FindForm<frmMain>();
         // Loaded afresh at every opening, so it always starts from its design values. Held
         // by a guarded pointer: its parent may go while the dialog's own loop runs.
         const QPointer<frmAbout> about = new frmAbout(calculator);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gui/ShowErrorReport.h"
+#include "platform/gui/errors/ShowErrorReport.h"
 #include "platform/runtime/AppInfo.h"
 
 // The shared routines of the application.

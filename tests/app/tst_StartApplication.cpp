@@ -15,7 +15,8 @@
 #include "RecordingTerminator.h"
 #include "app/StartApplication.h"
 #include "forms/frmMain.h"
-#include "platform/gui/Application.h"
+#include "platform/gui/errors/Application.h"
+#include "platform/gui/services/Forms.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/NumberText.h"
 
@@ -25,14 +26,7 @@ using testing_support::RecordingTerminator;
 
 namespace {
 
-frmMain* Calculator() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* form = qobject_cast<frmMain*>(window)) {
-      return form;
-    }
-  }
-  return nullptr;
-}
+frmMain* Calculator() { return gui::FindForm<frmMain>(); }
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 #include "FakeRegistry.h"
 #include "RecordingMessageBox.h"
 #include "forms/frmAbout.h"
-#include "platform/gui/AutoSizeLabel.h"
+#include "platform/gui/widgets/AutoSizeLabel.h"
 
 using testing_support::FakeFileSystem;
 using testing_support::FakeLauncher;

@@ -2,6 +2,6 @@
 // shows that the refusals come from the layering and not from the way the probes are built.
 #include "calc/DivideWithRemainder.h"
 #include "forms/frmMain.h"
-#include "platform/gui/MessageBoxPresenter.h"
+#include "platform/gui/services/MessageBoxPresenter.h"
 #include "platform/os/Registry.h"
 #include "platform/runtime/AppInfo.h"

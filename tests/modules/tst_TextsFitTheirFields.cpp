@@ -20,7 +20,8 @@
 #include "forms/frmSplash.h"
 #include "modules/Module1.h"
 #include "modules/basLib.h"
-#include "platform/gui/Fonts.h"
+#include "platform/gui/look/Fonts.h"
+#include "platform/gui/services/Forms.h"
 
 using testing_support::ModalAnswer;
 
@@ -126,10 +127,8 @@ void tst_TextsFitTheirFields::initTestCase() {
   delete calculator;
 
   basLib::ShowSplash(0, 12);
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* splash = qobject_cast<frmSplash*>(window)) {
-      fits_[u"frmSplash/lblCopyright"_qs] = Measure(*splash->lblCopyright);
-    }
+  if (auto* splash = gui::FindForm<frmSplash>()) {
+    fits_[u"frmSplash/lblCopyright"_qs] = Measure(*splash->lblCopyright);
   }
   basLib::CloseSplash();
 }

@@ -10,7 +10,7 @@ int RecordingMessageBox::Present(const gui::MessageBoxRequest& request) {
   if (!Answers.isEmpty()) {
     return Answers.takeFirst();
   }
-  return (request.Flags & 0x7) == gui::vbYesNo ? gui::vbNo : gui::vbOK;
+  return gui::AsksYesOrNo(request.Flags) ? gui::vbNo : gui::vbOK;
 }
 
 }  // namespace testing_support

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "ScopedService.h"
-#include "platform/gui/MessageBoxPresenter.h"
+#include "platform/gui/services/MessageBoxPresenter.h"
 
 namespace testing_support {
 

@@ -3,7 +3,7 @@
 #include <QList>
 
 #include "ScopedService.h"
-#include "platform/gui/ProcessTerminator.h"
+#include "platform/gui/services/ProcessTerminator.h"
 
 namespace testing_support {
 

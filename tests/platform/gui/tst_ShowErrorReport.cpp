@@ -8,8 +8,8 @@
 #include "ModalAnswer.h"
 #include "RecordingMessageBox.h"
 #include "RecordingTerminator.h"
-#include "platform/gui/QtTranslation.h"
-#include "platform/gui/ShowErrorReport.h"
+#include "platform/gui/errors/ShowErrorReport.h"
+#include "platform/gui/services/QtTranslation.h"
 #include "platform/runtime/ErrorInfo.h"
 
 using testing_support::FixedClock;

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "GermanNumberSigns.h"
-#include "platform/gui/UserLocale.h"
+#include "platform/gui/services/UserLocale.h"
 #include "platform/runtime/NumberText.h"
 
 class tst_UserLocale : public QObject {

@@ -1,4 +1,4 @@
-#include "platform/gui/ShowAndPaint.h"
+#include "platform/gui/services/ShowAndPaint.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "platform/gui/ProcessTerminator.h"
+#include "platform/gui/services/ProcessTerminator.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "platform/gui/Announcement.h"
+#include "platform/gui/widgets/Announcement.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

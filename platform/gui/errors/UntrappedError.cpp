@@ -1,10 +1,10 @@
-#include "platform/gui/UntrappedError.h"
+#include "platform/gui/errors/UntrappedError.h"
 
 #include <QString>
 
-#include "platform/gui/MessageBoxPresenter.h"
-#include "platform/gui/ProcessTerminator.h"
-#include "platform/gui/QtText.h"
+#include "platform/gui/services/MessageBoxPresenter.h"
+#include "platform/gui/services/ProcessTerminator.h"
+#include "platform/gui/services/QtText.h"
 #include "platform/runtime/ErrorTrap.h"
 
 namespace gui {

@@ -1,4 +1,4 @@
-#include "platform/gui/UserLocale.h"
+#include "platform/gui/services/UserLocale.h"
 
 #include <QLocale>
 #include <QString>

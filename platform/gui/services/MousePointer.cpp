@@ -1,4 +1,4 @@
-#include "platform/gui/MousePointer.h"
+#include "platform/gui/services/MousePointer.h"
 
 #include <QEvent>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "platform/gui/Shape.h"
+#include "platform/gui/widgets/Shape.h"
 
 #include <QPainter>
 

@@ -19,6 +19,9 @@ enum MsgBoxResult : int {
   vbNo = 7,
 };
 
+// The low three bits of the flags choose the buttons.
+constexpr bool AsksYesOrNo(int flags) { return (flags & 0x7) == vbYesNo; }
+
 struct MessageBoxRequest {
   QString Prompt;  // line breaks are CR LF
   int Flags = vbOKOnly;

@@ -1,4 +1,4 @@
-#include "platform/gui/BorderOnly.h"
+#include "platform/gui/native/BorderOnly.h"
 
 #include <QGuiApplication>
 #include <QWidget>

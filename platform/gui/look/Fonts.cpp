@@ -1,4 +1,4 @@
-#include "platform/gui/Fonts.h"
+#include "platform/gui/look/Fonts.h"
 
 #include <QStringList>
 

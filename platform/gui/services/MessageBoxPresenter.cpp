@@ -1,4 +1,4 @@
-#include "platform/gui/MessageBoxPresenter.h"
+#include "platform/gui/services/MessageBoxPresenter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/gui/QtText.h"
+#include "platform/gui/services/QtText.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/ServiceSlot.h"
 
@@ -29,8 +29,7 @@ class QtMessageBoxPresenter final : public MessageBoxPresenter {
     box.setText(ForDisplay(request.Prompt));
     box.setIcon((request.Flags & vbCritical) != 0 ? QMessageBox::Critical : QMessageBox::NoIcon);
 
-    const bool yesNo = (request.Flags & 0x7) == vbYesNo;
-    if (!yesNo) {
+    if (!AsksYesOrNo(request.Flags)) {
       box.setStandardButtons(QMessageBox::Ok);
       // Enter and Escape both press the one button.
       box.setDefaultButton(QMessageBox::Ok);

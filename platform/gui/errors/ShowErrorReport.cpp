@@ -1,10 +1,10 @@
-#include "platform/gui/ShowErrorReport.h"
+#include "platform/gui/errors/ShowErrorReport.h"
 
 #include <string>
 
-#include "platform/gui/MessageBoxPresenter.h"
-#include "platform/gui/ProcessTerminator.h"
-#include "platform/gui/QtText.h"
+#include "platform/gui/services/MessageBoxPresenter.h"
+#include "platform/gui/services/ProcessTerminator.h"
+#include "platform/gui/services/QtText.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/ErrorInfo.h"
 #include "platform/runtime/NumberText.h"

@@ -1,4 +1,4 @@
-#include "platform/gui/QtTranslation.h"
+#include "platform/gui/services/QtTranslation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

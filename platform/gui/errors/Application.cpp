@@ -1,6 +1,6 @@
-#include "platform/gui/Application.h"
+#include "platform/gui/errors/Application.h"
 
-#include "platform/gui/UntrappedError.h"
+#include "platform/gui/errors/UntrappedError.h"
 
 namespace gui {
 

@@ -1,4 +1,4 @@
-#include "platform/gui/NoDisplay.h"
+#include "platform/gui/errors/NoDisplay.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "platform/gui/AutoSizeLabel.h"
+#include "platform/gui/widgets/AutoSizeLabel.h"
 
 #include <QEvent>
 

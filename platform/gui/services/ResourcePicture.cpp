@@ -1,4 +1,4 @@
-#include "platform/gui/ResourcePicture.h"
+#include "platform/gui/services/ResourcePicture.h"
 
 #include <QImageReader>
 #include <QString>

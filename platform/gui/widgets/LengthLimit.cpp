@@ -1,4 +1,4 @@
-#include "platform/gui/LengthLimit.h"
+#include "platform/gui/widgets/LengthLimit.h"
 
 #include <QApplication>
 #include <QLineEdit>
