@@ -7,16 +7,16 @@
 #include <QPushButton>
 
 #include "calc/DivideWithRemainder.h"
-#include "platform/gui/Announcement.h"
-#include "platform/gui/Fonts.h"
-#include "platform/gui/LengthLimit.h"
-#include "platform/gui/MessageBoxPresenter.h"
-#include "platform/gui/MousePointer.h"
-#include "platform/gui/ProcessTerminator.h"
-#include "platform/gui/QtText.h"
-#include "platform/gui/ResourcePicture.h"
-#include "platform/gui/ShowErrorReport.h"
-#include "platform/gui/Twips.h"
+#include "platform/gui/errors/ShowErrorReport.h"
+#include "platform/gui/look/Fonts.h"
+#include "platform/gui/look/Twips.h"
+#include "platform/gui/services/MessageBoxPresenter.h"
+#include "platform/gui/services/MousePointer.h"
+#include "platform/gui/services/ProcessTerminator.h"
+#include "platform/gui/services/QtText.h"
+#include "platform/gui/services/ResourcePicture.h"
+#include "platform/gui/widgets/Announcement.h"
+#include "platform/gui/widgets/LengthLimit.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/ErrorInfo.h"
 #include "platform/runtime/ErrorTrap.h"
@@ -80,12 +80,12 @@ InputErrorBox InputErrorBoxFor(const QString& dividendText, const QString& divis
 
 frmMain::frmMain(QWidget* parent)
     : QWidget(parent, kFixedSingleWithMinimize),
-      txtWa_(MakeNumberBox(this, "txtWa", u"割られる数"_qs)),
-      Label1_(new QLabel(u"÷"_qs, this)),
-      txtWr_(MakeNumberBox(this, "txtWr", u"割る数"_qs)),
-      lblA_(new QLabel(this)),
-      cmdKe_(new QPushButton(u"="_qs, this)),
-      cmdAbout_(new QPushButton(u"ﾊﾞｰｼﾞｮﾝ情報(&A)..."_qs, this)),
+      txtWa(MakeNumberBox(this, "txtWa", u"割られる数"_qs)),
+      Label1(new QLabel(u"÷"_qs, this)),
+      txtWr(MakeNumberBox(this, "txtWr", u"割る数"_qs)),
+      lblA(new QLabel(this)),
+      cmdKe(new QPushButton(u"="_qs, this)),
+      cmdAbout(new QPushButton(u"ﾊﾞｰｼﾞｮﾝ情報(&A)..."_qs, this)),
       resultSpoken_(new gui::Announcement(*this)) {
   setObjectName(u"frmMain"_qs);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -94,38 +94,38 @@ frmMain::frmMain(QWidget* parent)
   setFont(gui::DefaultFormFont());
   setFixedSize(gui::TwipsSize(6585, 825));
 
-  txtWa_->setGeometry(gui::TwipsRect(120, 120, 1095, 270));
-  Label1_->setObjectName(u"Label1"_qs);
-  Label1_->setGeometry(gui::TwipsRect(1320, 120, 255, 255));
-  txtWr_->setGeometry(gui::TwipsRect(1560, 120, 1095, 270));
-  lblA_->setObjectName(u"lblA"_qs);
-  lblA_->setGeometry(gui::TwipsRect(3120, 120, 3375, 255));
-  lblA_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  lblA_->setTextFormat(Qt::PlainText);
-  cmdKe_->setObjectName(u"cmdKe"_qs);
-  cmdKe_->setGeometry(gui::TwipsRect(2760, 120, 255, 255));
-  cmdAbout_->setObjectName(u"cmdAbout"_qs);
-  cmdAbout_->setGeometry(gui::TwipsRect(4920, 480, 1575, 320));
+  txtWa->setGeometry(gui::TwipsRect(120, 120, 1095, 270));
+  Label1->setObjectName(u"Label1"_qs);
+  Label1->setGeometry(gui::TwipsRect(1320, 120, 255, 255));
+  txtWr->setGeometry(gui::TwipsRect(1560, 120, 1095, 270));
+  lblA->setObjectName(u"lblA"_qs);
+  lblA->setGeometry(gui::TwipsRect(3120, 120, 3375, 255));
+  lblA->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lblA->setTextFormat(Qt::PlainText);
+  cmdKe->setObjectName(u"cmdKe"_qs);
+  cmdKe->setGeometry(gui::TwipsRect(2760, 120, 255, 255));
+  cmdAbout->setObjectName(u"cmdAbout"_qs);
+  cmdAbout->setGeometry(gui::TwipsRect(4920, 480, 1575, 320));
   // What a screen reader says for the two buttons: what "=" does, and the version button
   // without its "(A)..." spelled out (its Alt+A comes from the caption's access key).
-  cmdKe_->setAccessibleName(u"計算"_qs);
-  cmdAbout_->setAccessibleName(u"ﾊﾞｰｼﾞｮﾝ情報"_qs);
+  cmdKe->setAccessibleName(u"計算"_qs);
+  cmdAbout->setAccessibleName(u"ﾊﾞｰｼﾞｮﾝ情報"_qs);
 
   // "=" is the default button. Outside a dialog Qt does not route Enter to it, so each box
   // forwards its Return (and keypad Enter); an input method's commit arrives as an input-method
   // event, not as a Return, and does not calculate.
-  cmdKe_->setDefault(true);
-  cmdKe_->setAutoDefault(true);
-  cmdAbout_->setAutoDefault(true);
-  connect(txtWa_, &QLineEdit::returnPressed, cmdKe_, &QPushButton::click);
-  connect(txtWr_, &QLineEdit::returnPressed, cmdKe_, &QPushButton::click);
-  connect(cmdKe_, &QPushButton::clicked, this, &frmMain::cmdKe_Click);
-  connect(cmdAbout_, &QPushButton::clicked, this, &frmMain::cmdAbout_Click);
+  cmdKe->setDefault(true);
+  cmdKe->setAutoDefault(true);
+  cmdAbout->setAutoDefault(true);
+  connect(txtWa, &QLineEdit::returnPressed, cmdKe, &QPushButton::click);
+  connect(txtWr, &QLineEdit::returnPressed, cmdKe, &QPushButton::click);
+  connect(cmdKe, &QPushButton::clicked, this, &frmMain::cmdKe_Click);
+  connect(cmdAbout, &QPushButton::clicked, this, &frmMain::cmdAbout_Click);
 
-  setTabOrder(txtWa_, txtWr_);
-  setTabOrder(txtWr_, cmdKe_);
-  setTabOrder(cmdKe_, cmdAbout_);
-  txtWa_->setFocus();
+  setTabOrder(txtWa, txtWr);
+  setTabOrder(txtWr, cmdKe);
+  setTabOrder(cmdKe, cmdAbout);
+  txtWa->setFocus();
   gui::PrepareHourglassAfterFirstPaint(*this);
 }
 
@@ -142,12 +142,12 @@ void frmMain::cmdKe_Click() {
       [this] {
         gui::SetMousePointer(*this, gui::vbHourglass);
         const calc::DivisionOutcome outcome = calc::DivideWithRemainder(
-            gui::ToU16(txtWa_->text()), gui::ToU16(txtWr_->text()), runtime::UserNumberSigns());
+            gui::ToU16(txtWa->text()), gui::ToU16(txtWr->text()), runtime::UserNumberSigns());
         if (!outcome.Succeeded()) {
           throw runtime::RuntimeError(outcome.Error());
         }
         const QString result = gui::ToQString(outcome.Result().Text);
-        lblA_->setText(result);
+        lblA->setText(result);
         resultSpoken_->Announce(SpokenResult(result));
         gui::SetMousePointer(*this, gui::vbDefault);
       },
@@ -159,7 +159,7 @@ void frmMain::cmdKe_Click() {
 
 void frmMain::ShowInputError() {
   // The boxes are read again now, after the error.
-  const InputErrorBox box = InputErrorBoxFor(txtWa_->text(), txtWr_->text(), runtime::Err().Number);
+  const InputErrorBox box = InputErrorBoxFor(txtWa->text(), txtWr->text(), runtime::Err().Number);
   gui::MsgBox(box.Message, gui::vbCritical, box.Title);
   if (box.FollowedByReport) {
     gui::ShowErrorReport();

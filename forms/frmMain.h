@@ -40,12 +40,13 @@ class frmMain final : public QWidget {
   void Form_Unload();
   void ShowInputError();
 
-  QLineEdit* txtWa_;
-  QLabel* Label1_;
-  QLineEdit* txtWr_;
-  QLabel* lblA_;
-  QPushButton* cmdKe_;
-  QPushButton* cmdAbout_;
+  // The controls under their names in the window's table, left to right.
+  QLineEdit* txtWa;       // the dividend box (割られる数)
+  QLabel* Label1;         // the sign "÷" between the boxes
+  QLineEdit* txtWr;       // the divisor box (割る数)
+  QLabel* lblA;           // the answer: the result text, "3...1"
+  QPushButton* cmdKe;     // "=", which calculates (計算)
+  QPushButton* cmdAbout;  // the version button, ﾊﾞｰｼﾞｮﾝ情報(A)...
   // Says each new result to a screen reader; the label on screen keeps its "3...1".
   gui::Announcement* resultSpoken_;
 };
