@@ -1,12 +1,10 @@
 // Linux has no registry. The stand-in answers the one value that has a meaning here, the full
-// path of the system-information tool; every other key or value is missing.
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <array>
+// path of the system-information tool (LinuxSystemInformationTool.h); every other key or value
+// is missing.
 #include <cstring>
 #include <string>
 
+#include "platform/os/LinuxSystemInformationTool.h"
 #include "platform/os/Registry.h"
 
 namespace os {
@@ -24,24 +22,6 @@ bool SameName(std::u16string_view a, std::u16string_view b) {
     }
   }
   return true;
-}
-
-// The desktop's system-information programs, most specific first, where a distribution
-// installs programs.
-std::string FindSystemInformationTool() {
-  constexpr std::array<const char*, 3> kDirectories = {"/usr/bin/", "/usr/local/bin/", "/bin/"};
-  constexpr std::array<const char*, 3> kPrograms = {"hardinfo2", "hardinfo", "kinfocenter"};
-  for (const char* program : kPrograms) {
-    for (const char* directory : kDirectories) {
-      const std::string path = std::string(directory) + program;
-      struct stat info {};
-      if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-          access(path.c_str(), X_OK) == 0) {
-        return path;
-      }
-    }
-  }
-  return {};
 }
 
 class LinuxRegistry final : public Registry {

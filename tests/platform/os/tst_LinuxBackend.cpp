@@ -102,10 +102,13 @@ void tst_LinuxBackend::reportsAProgramThatCannotStart_data() {
   QTest::addColumn<QString>("program");
   QTest::addColumn<int>("error");
   // clang-format off
-  QTest::newRow("missing") << "/nonexistent/msinfo32" << 2;  // ENOENT QTest::newRow("empty") << "" << 2;
-  QTest::newRow("a directory") << "/tmp" << 13;  // EACCES QTest::newRow("not executable") << "plain.txt" << 13;
+  QTest::newRow("missing")                                 << "/nonexistent/msinfo32" << 2;   // ENOENT
+  QTest::newRow("empty")                                   << ""                      << 2;
+  QTest::newRow("a directory")                             << "/tmp"                  << 13;  // EACCES
+  QTest::newRow("not executable")                          << "plain.txt"             << 13;
   // A script without "#!" is no program; no shell is asked to run it instead.
-  QTest::newRow("executable text") << "script.sh" << 8;  // ENOEXEC QTest::newRow("relative names are not searched on PATH") << "sh" << 2;
+  QTest::newRow("executable text")                         << "script.sh"             << 8;   // ENOEXEC
+  QTest::newRow("relative names are not searched on PATH") << "sh"                    << 2;
   // clang-format on
 }
 
@@ -146,6 +149,11 @@ void tst_LinuxBackend::answersOnlyTheToolLookup() {
   os::Registry& registry = os::Registry::Platform();
   os::RegKey key = 0;
   QCOMPARE(registry.OpenKey(os::kHKeyLocalMachine, u"SOFTWARE\\Microsoft\\Shared Tools Location", 0,
+                            os::kKeyRead, key),
+           os::kErrorFileNotFound);
+  // The tool's key under another root (HKEY_CURRENT_USER) is not the tool's key.
+  constexpr std::uint32_t kHKeyCurrentUser = 0x80000001;
+  QCOMPARE(registry.OpenKey(kHKeyCurrentUser, u"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", 0,
                             os::kKeyRead, key),
            os::kErrorFileNotFound);
   QCOMPARE(registry.OpenKey(os::kHKeyLocalMachine, u"software\\microsoft\\shared tools\\msinfo", 0,
