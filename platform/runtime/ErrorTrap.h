@@ -8,8 +8,9 @@
 namespace runtime {
 
 // Turns the exception being handled into the runtime error it stands for: a RuntimeError keeps
-// its own record, std::bad_alloc becomes 7, anything else 51. An empty source becomes
-// trapSource, the routine whose trap caught it. Call it only from inside a catch block.
+// its own record, std::bad_alloc becomes 7, anything else 51. An empty description becomes the
+// runtime's standard one for the number, an empty source trapSource, the routine whose trap
+// caught it. Every runtime error is recorded through here. Call it only from inside a catch block.
 ErrorInfo CaptureCurrentException(std::u16string_view trapSource);
 
 // A routine's error trap: runs body; when a runtime error (or any exception) escapes it, records

@@ -9,7 +9,8 @@
 namespace runtime {
 
 // A numbered runtime error in flight. It never leaves the routine whose error trap catches it,
-// and never crosses the GUI event loop.
+// and never crosses the GUI event loop. Raised without a description, it gets the runtime's
+// standard one when a trap records it.
 class RuntimeError : public std::exception {
  public:
   explicit RuntimeError(ErrorInfo info);
