@@ -10,6 +10,8 @@ template <class Service>
 class ServiceSlot {
  public:
   static Service& Get() { return installed_ != nullptr ? *installed_ : Service::Platform(); }
+  // What has been installed in the platform's place; nullptr when nothing has.
+  static Service* Installed() { return installed_; }
   // nullptr puts the platform's own implementation back.
   static void Install(Service* service) { installed_ = service; }
 

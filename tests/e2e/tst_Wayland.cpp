@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ScopedNumberSigns.h"
 #include "forms/frmMain.h"
 #include "modules/Module1.h"
-#include "platform/runtime/NumberText.h"
 
 class tst_Wayland : public QObject {
   Q_OBJECT
@@ -20,7 +20,7 @@ class tst_Wayland : public QObject {
 
 void tst_Wayland::calculatesInAWindowOfTheCompositor() {
   QCOMPARE(QGuiApplication::platformName(), u"wayland"_qs);
-  runtime::UserNumberSigns() = {u'.', u','};
+  const testing_support::ScopedNumberSigns japanese({u'.', u','});
   frmMain* calculator = Module1::LoadMainForm();
   calculator->show();
   QVERIFY(QTest::qWaitForWindowExposed(calculator));

@@ -14,9 +14,9 @@
 #include "AllocationLimit.h"
 #include "RecordingMessageBox.h"
 #include "RecordingTerminator.h"
+#include "ScopedNumberSigns.h"
 #include "ScreenReaderLog.h"
 #include "forms/frmMain.h"
-#include "platform/runtime/NumberText.h"
 
 using testing_support::AllocationLimit;
 using testing_support::RecordingMessageBox;
@@ -49,7 +49,6 @@ class tst_frmMain : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
   void init();
   void cleanup();
 
@@ -82,13 +81,13 @@ class tst_frmMain : public QObject {
   QPushButton* Button(const char* name) const { return form_->findChild<QPushButton*>(name); }
   void Calculate(const QString& dividend, const QString& divisor);
 
+  // The calculations below are written with Japanese signs, whatever the machine's are.
+  const testing_support::ScopedNumberSigns japanese_{{u'.', u','}};
   frmMain* form_ = nullptr;
   std::unique_ptr<QSignalSpy> versionRequests_;
   std::unique_ptr<RecordingMessageBox> boxes_;
   std::unique_ptr<RecordingTerminator> terminator_;
 };
-
-void tst_frmMain::initTestCase() { runtime::UserNumberSigns() = {u'.', u','}; }
 
 void tst_frmMain::init() {
   boxes_ = std::make_unique<RecordingMessageBox>();

@@ -16,6 +16,7 @@ class tst_DateText : public QObject {
   void formatsTheGeneralDate_data();
   void formatsTheGeneralDate();
   void nowReadsTheCurrentClock();
+  void anInnerClockGivesBackTheOuterOne();
 };
 
 void tst_DateText::formatsTheGeneralDate_data() {
@@ -40,6 +41,15 @@ void tst_DateText::nowReadsTheCurrentClock() {
     QCOMPARE(runtime::Now().Minute, 55);
   }
   QVERIFY(runtime::Now().Year >= 2026);
+}
+
+void tst_DateText::anInnerClockGivesBackTheOuterOne() {
+  const testing_support::FixedClock outer(LocalDateTime{2003, 1, 29, 9, 0, 0});
+  {
+    const testing_support::FixedClock inner(LocalDateTime{2026, 12, 20, 1, 55, 39});
+    QCOMPARE(runtime::Now().Year, 2026);
+  }
+  QCOMPARE(runtime::Now().Year, 2003);
 }
 
 QTEST_GUILESS_MAIN(tst_DateText)
