@@ -53,6 +53,7 @@ class tst_ShowVersionInfo : public QObject {
   void cleanup();
   void showsTheCalculatorsHistory();
   void aDescriptionReplacesTheProductDescription();
+  void aFieldTooNarrowForItsTextShowsItsStart();
   void showsTheSameAfterReopening();
   void blocksTheCalculatorWhileOpen();
   void anErrorInTheVersionButtonReachesTheReport();
@@ -130,6 +131,29 @@ void tst_ShowVersionInfo::aDescriptionReplacesTheProductDescription() {
                           u"別の説明"_qs);
   QCOMPARE(answer.Failure(), QString());
   QCOMPARE(description, u"別の説明"_qs);
+}
+
+void tst_ShowVersionInfo::aFieldTooNarrowForItsTextShowsItsStart() {
+  // Both dates are far wider than their 81-pixel fields.
+  const QString longDate = u"2026年12月20日(日曜日) 12時05分38秒"_qs;
+  QList<int> cursors;
+  int visibleWidth = 0;
+  int textWidth = 0;
+  const ModalAnswer answer([&](QWidget& modal) {
+    if (auto* about = qobject_cast<frmAbout*>(&modal)) {
+      for (QLineEdit* field :
+           {about->txtTitle, about->txtVersion, about->txtCreateDate, about->txtUpdateDate}) {
+        cursors << field->cursorPosition();
+      }
+      visibleWidth = about->txtCreateDate->width();
+      textWidth = about->txtCreateDate->fontMetrics().horizontalAdvance(longDate);
+      QTest::keyClick(about, Qt::Key_Escape);
+    }
+  });
+  basLib::ShowVersionInfo(longDate, longDate, u"概要"_qs, QPixmap(), QString());
+  QCOMPARE(answer.Failure(), QString());
+  QVERIFY(textWidth > visibleWidth);
+  QCOMPARE(cursors, (QList<int>{0, 0, 0, 0}));
 }
 
 void tst_ShowVersionInfo::showsTheSameAfterReopening() {

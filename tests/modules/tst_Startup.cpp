@@ -15,9 +15,10 @@
 #include "forms/frmSplash.h"
 #include "modules/Module1.h"
 #include "modules/basLib.h"
-#include "platform/gui/AutoSizeLabel.h"
-#include "platform/gui/Shape.h"
-#include "platform/gui/UntrappedError.h"
+#include "platform/gui/errors/UntrappedError.h"
+#include "platform/gui/services/Forms.h"
+#include "platform/gui/widgets/AutoSizeLabel.h"
+#include "platform/gui/widgets/Shape.h"
 #include "platform/runtime/AppInfo.h"
 
 using testing_support::AllocationLimit;
@@ -27,16 +28,6 @@ using testing_support::RecordingTerminator;
 
 namespace {
 
-template <class Form>
-Form* FindForm() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (auto* form = qobject_cast<Form*>(window)) {
-      return form;
-    }
-  }
-  return nullptr;
-}
-
 // Notes, in order, what the start-up does that a user could see.
 class StartupWatcher final : public QObject {
  public:
@@ -44,15 +35,18 @@ class StartupWatcher final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    const bool isSplash = watched->inherits("frmSplash");
+    auto* splash = qobject_cast<frmSplash*>(watched);
     const bool isMain = watched->inherits("frmMain");
-    if (isSplash && event->type() == QEvent::Paint) {
-      Note(u"splash painted"_qs);
+    if (splash != nullptr && event->type() == QEvent::Paint) {
+      // How start-up asks for it: the title at 12 point, no progress bar.
+      Note(u"splash painted: title at %1 pt, progress bar %2"_qs
+               .arg(splash->lblAppTitle->font().pointSizeF())
+               .arg(splash->shpLoadingMax->isVisible() ? u"shown"_qs : u"hidden"_qs));
     } else if (isMain && event->type() == QEvent::ChildAdded) {
       Note(u"main loading"_qs);
     } else if (isMain && event->type() == QEvent::Show) {
-      Note(FindForm<frmSplash>() == nullptr ? u"main shown, splash gone"_qs
-                                            : u"main shown, splash still there"_qs);
+      Note(gui::FindForm<frmSplash>() == nullptr ? u"main shown, splash gone"_qs
+                                                 : u"main shown, splash still there"_qs);
     }
     return false;
   }
@@ -102,7 +96,7 @@ void tst_Startup::init() {
 
 void tst_Startup::cleanup() {
   basLib::CloseSplash();
-  delete FindForm<frmMain>();
+  delete gui::FindForm<frmMain>();
   QVERIFY(boxes_->Requests.isEmpty());
   boxes_.reset();
   terminator_.reset();
@@ -162,7 +156,7 @@ void tst_Startup::anErrorInSetHelpFileReachesTheReport() {
 
 void tst_Startup::splashShowsTitleVersionAndCopyright() {
   basLib::ShowSplash(0, 12);
-  auto* splash = FindForm<frmSplash>();
+  auto* splash = gui::FindForm<frmSplash>();
   QVERIFY(splash != nullptr);
   QVERIFY(splash->isVisible());
   QCOMPARE(splash->lblAppTitle->text(), u"Veltano"_qs);
@@ -180,12 +174,12 @@ void tst_Startup::splashShowsTitleVersionAndCopyright() {
   }
 
   basLib::CloseSplash();
-  QVERIFY(FindForm<frmSplash>() == nullptr);
+  QVERIFY(gui::FindForm<frmSplash>() == nullptr);
 }
 
 void tst_Startup::splashIsCentredOnTheScreen() {
   basLib::ShowSplash(0, 12);
-  auto* splash = FindForm<frmSplash>();
+  auto* splash = gui::FindForm<frmSplash>();
   QVERIFY(splash != nullptr);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   QCOMPARE(splash->geometry().center(), screen.center());
@@ -239,7 +233,7 @@ void tst_Startup::splashProgressBar() {
   QFETCH(int, loadingMax);
   QFETCH(bool, visible);
   basLib::ShowSplash(static_cast<std::int16_t>(loadingMax), 0);
-  auto* splash = FindForm<frmSplash>();
+  auto* splash = gui::FindForm<frmSplash>();
   QVERIFY(splash != nullptr);
   QCOMPARE(splash->shpLoadingMax->isVisible(), visible);
   QCOMPARE(splash->shpLoadingNow->isVisible(), visible);
@@ -258,7 +252,7 @@ void tst_Startup::splashTitleFontSize() {
   QFETCH(int, titleFontSize);
   QFETCH(double, pointSize);
   basLib::ShowSplash(0, static_cast<std::int16_t>(titleFontSize));
-  auto* splash = FindForm<frmSplash>();
+  auto* splash = gui::FindForm<frmSplash>();
   QVERIFY(splash != nullptr);
   QCOMPARE(splash->lblAppTitle->font().pointSizeF(), pointSize);
   QVERIFY(splash->lblAppTitle->font().bold());
@@ -273,18 +267,18 @@ void tst_Startup::mainPaintsTheSplashBeforeLoadingTheCalculator() {
   Module1::Main();
   qApp->removeEventFilter(&watcher);
 
-  QCOMPARE(watcher.Seen,
-           (QStringList{u"splash painted"_qs, u"main loading"_qs, u"main shown, splash gone"_qs}));
+  QCOMPARE(watcher.Seen, (QStringList{u"splash painted: title at 12 pt, progress bar hidden"_qs,
+                                      u"main loading"_qs, u"main shown, splash gone"_qs}));
   // Main recorded the help file first (its name is the business of the tests above).
   QVERIFY(!runtime::App().HelpFile.empty());
-  auto* calculator = FindForm<frmMain>();
+  auto* calculator = gui::FindForm<frmMain>();
   QVERIFY(calculator != nullptr);
   QVERIFY(calculator->isVisible());
 }
 
 void tst_Startup::mainConnectsTheVersionButtonToTheDialog() {
   Module1::Main();
-  auto* calculator = FindForm<frmMain>();
+  auto* calculator = gui::FindForm<frmMain>();
   QVERIFY(calculator != nullptr);
   QString caption;
   const ModalAnswer answer([&](QWidget& modal) {
@@ -308,7 +302,7 @@ void tst_Startup::missingBitmapEndsInTheRuntimeErrorBox() {
            u"実行時エラー '326':\r\n\r\n指定されたリソースが見つかりません。"_qs);
   QCOMPARE(terminator_->ExitCodes, QList<int>{1});
   // The calculator never loaded.
-  QVERIFY(FindForm<frmMain>() == nullptr);
+  QVERIFY(gui::FindForm<frmMain>() == nullptr);
   boxes_->Requests.clear();
 }
 

@@ -12,8 +12,24 @@ namespace {
 
 const NumberSigns kJapanese{u'.', u','};
 const NumberSigns kGerman{u',', u'.'};
-const NumberSigns kFrench{u',', u'\u202F'};
-const NumberSigns kSwedish{u',', u'\u00A0'};
+
+// The signs of the locales the tables name.
+NumberSigns SignsOf(const QString& locale) {
+  if (locale == u"de"_qs) {
+    return kGerman;
+  }
+  if (locale == u"fr"_qs) {
+    return {u',', u'\u202F'};
+  }
+  if (locale == u"sv"_qs) {
+    return {u',', u'\u00A0'};
+  }
+  if (locale == u"one sign for both"_qs) {
+    // A user may set the same sign for both; it is then the decimal sign only.
+    return {u'.', u'.'};
+  }
+  return kJapanese;
+}
 
 std::u16string U16(const QString& text) { return text.toStdU16String(); }
 QString Q(const std::u16string& text) { return QString::fromStdU16String(text); }
@@ -26,10 +42,8 @@ class tst_NumberText : public QObject {
  private slots:
   void parsesJapaneseInput_data();
   void parsesJapaneseInput();
-  void parsesDecimalCommaInput_data();
-  void parsesDecimalCommaInput();
-  void readsSpacesForASpaceLikeGroupingSign_data();
-  void readsSpacesForASpaceLikeGroupingSign();
+  void parsesWithTheUsersSigns_data();
+  void parsesWithTheUsersSigns();
   void rejects_data();
   void rejects();
   void survivesHostileText_data();
@@ -69,6 +83,8 @@ void tst_NumberText::parsesJapaneseInput_data() {
   QTest::newRow("underflow gives zero") << "1e-400" << 0.0;
   QTest::newRow("huge exponent of zero") << "0e99999999999999999999" << 0.0;
   QTest::newRow("tiny mantissa huge exponent") << "0.0001e4" << 1.0;
+  // 1E-401 times 1E+5 is still far below the smallest subnormal: zero, not an overflow.
+  QTest::newRow("400 zeros after the point, then e5") << "0." + QString(400, u'0') + "1e5" << 0.0;
 }
 
 void tst_NumberText::parsesJapaneseInput() {
@@ -80,38 +96,22 @@ void tst_NumberText::parsesJapaneseInput() {
   QCOMPARE(std::signbit(parsed.Value), std::signbit(expected));
 }
 
-void tst_NumberText::parsesDecimalCommaInput_data() {
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<double>("expected");
-  QTest::addColumn<int>("error");
-  QTest::newRow("decimal comma") << "1,5" << 1.5 << 0;
-  QTest::newRow("full-width decimal comma") << u"１，５"_qs << 1.5 << 0;
-  QTest::newRow("grouping dot") << "1.000,5" << 1000.5 << 0;
-  QTest::newRow("comma reads as decimal") << "1,000" << 1.0 << 0;
-  QTest::newRow("dot between short group") << "1.5" << 0.0 << 13;
-  QTest::newRow("two decimal commas") << "1,5,0" << 0.0 << 13;
-}
-
-void tst_NumberText::parsesDecimalCommaInput() {
-  QFETCH(QString, text);
-  QFETCH(double, expected);
-  QFETCH(int, error);
-  const runtime::ParsedDouble parsed = runtime::TextToDouble(U16(text), kGerman);
-  QCOMPARE(parsed.Error, error);
-  if (error == 0) {
-    QCOMPARE(parsed.Value, expected);
-  }
-}
-
-void tst_NumberText::readsSpacesForASpaceLikeGroupingSign_data() {
+void tst_NumberText::parsesWithTheUsersSigns_data() {
   QTest::addColumn<QString>("locale");
   QTest::addColumn<QString>("text");
   QTest::addColumn<double>("expected");
   QTest::addColumn<int>("error");
   // clang-format off
+  QTest::newRow("German: decimal comma")                  << "de" << "1,5"                     << 1.5       << 0;
+  QTest::newRow("German: full-width decimal comma")       << "de" << u"１，５"_qs              << 1.5       << 0;
+  QTest::newRow("German: grouping dot")                   << "de" << "1.000,5"                 << 1000.5    << 0;
+  QTest::newRow("German: a comma reads as decimal")       << "de" << "1,000"                   << 1.0       << 0;
+  QTest::newRow("German: a dot before a short group")     << "de" << "1.5"                     << 0.0       << 13;
+  QTest::newRow("German: two decimal commas")             << "de" << "1,5,0"                   << 0.0       << 13;
   QTest::newRow("French: its own narrow no-break space")  << "fr" << u"1\u202F234\u202F567"_qs << 1234567.0 << 0;
   QTest::newRow("French: a plain space")                  << "fr" << "1 234,5"                 << 1234.5    << 0;
   QTest::newRow("French: a no-break space")               << "fr" << u"1\u00A0234"_qs          << 1234.0    << 0;
+  QTest::newRow("French: a space before full-width digits") << "fr" << u"1 ２３４"_qs          << 1234.0    << 0;
   QTest::newRow("French: blanks around a grouped number") << "fr" << " 1 234 "                 << 1234.0    << 0;
   QTest::newRow("French: a space before a short group")   << "fr" << "12 34"                   << 0.0       << 13;
   QTest::newRow("French: a space before a long group")    << "fr" << "1 2345"                  << 0.0       << 13;
@@ -120,18 +120,17 @@ void tst_NumberText::readsSpacesForASpaceLikeGroupingSign_data() {
   QTest::newRow("Swedish: a narrow no-break space")       << "sv" << u"10\u202F000"_qs         << 10000.0   << 0;
   QTest::newRow("Japanese: a space groups nothing")       << "ja" << "1 234"                   << 0.0       << 13;
   QTest::newRow("Japanese: nor a no-break space")         << "ja" << u"1\u00A0234"_qs          << 0.0       << 13;
+  QTest::newRow("one sign for both: it is the decimal")   << "one sign for both" << "1.5"      << 1.5       << 0;
+  QTest::newRow("one sign for both: it groups nothing")   << "one sign for both" << "1.000.000" << 0.0      << 13;
   // clang-format on
 }
 
-void tst_NumberText::readsSpacesForASpaceLikeGroupingSign() {
+void tst_NumberText::parsesWithTheUsersSigns() {
   QFETCH(QString, locale);
   QFETCH(QString, text);
   QFETCH(double, expected);
   QFETCH(int, error);
-  const NumberSigns& signs = locale == u"fr"_qs   ? kFrench
-                             : locale == u"sv"_qs ? kSwedish
-                                                  : kJapanese;
-  const runtime::ParsedDouble parsed = runtime::TextToDouble(U16(text), signs);
+  const runtime::ParsedDouble parsed = runtime::TextToDouble(U16(text), SignsOf(locale));
   QCOMPARE(parsed.Error, error);
   if (error == 0) {
     QCOMPARE(parsed.Value, expected);
