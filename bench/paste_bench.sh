@@ -9,14 +9,13 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
 veltano="$build/app/veltano"
 [ -x "$veltano" ] || { echo "paste_bench: $veltano is missing; build first" >&2; exit 2; }
-for tool in xdotool xclip openbox; do
+for tool in xdotool xclip; do
   command -v "$tool" >/dev/null || { echo "paste_bench: $tool is needed" >&2; exit 2; }
 done
-if [ "${PASTE_BENCH_IN_XVFB:-}" != 1 ]; then
-  exec env PASTE_BENCH_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build"
-fi
-openbox >/dev/null 2>&1 &
-sleep 0.5
+# shellcheck source=../scripts/lib/x-session.sh
+. "$root/scripts/lib/x-session.sh"
+x_session_start --window-manager
+trap x_session_stop EXIT
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # user + system, in clock ticks
 hz=$(getconf CLK_TCK)

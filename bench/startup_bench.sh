@@ -22,9 +22,9 @@ if [ -z "$xcalc" ]; then
   echo "startup_bench: xcalc (Debian's x11-apps) is not installed; measuring without it" >&2
 fi
 
-if [ -z "${DISPLAY:-}" ] || [ "${STARTUP_BENCH_IN_XVFB:-}" != 1 ]; then
-  exec env STARTUP_BENCH_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs"
-fi
+# shellcheck source=../scripts/lib/x-session.sh
+. "$root/scripts/lib/x-session.sh"
+x_session_start
 
 measure() {  # window-name program -> "complete_ms rss_kb"
   "$probe" --name "$1" --settle 300 --timeout 20 -- "$2" 2>/dev/null |
@@ -44,7 +44,7 @@ fi
 count=${#names[@]}
 
 samples=$(mktemp)
-trap 'rm -f "$samples"' EXIT
+trap 'rm -f "$samples"; x_session_stop' EXIT
 for ((k = 0; k < count; k++)); do  # warm the page cache for all of them
   measure "${windows[k]}" "${programs[k]}" >/dev/null
 done

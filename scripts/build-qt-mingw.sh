@@ -4,6 +4,8 @@
 #
 #   scripts/build-qt-mingw.sh          prints the installed Qt prefix, building it when needed
 #
+# The prefix is also linked as qt-mingw/current in the cache, where the Windows build looks for
+# it (cmake/WindowsQt.cmake).
 # The cache key covers the source version, the configure options, this recipe and the compiler,
 # so a second run reuses the build and a change to any of them builds afresh. Qt is built as
 # shared libraries: the DLLs ship beside the program, where a user can replace them.
@@ -44,8 +46,9 @@ key_text=$(printf '%s\n' "$version" "$translations_version" "$recipe" "${configu
 key=$(sha256sum <<<"$key_text" | cut -c1-16)
 prefix="$cache/qt-mingw/$version-$key"
 
+current() { ln -sfn "$prefix" "$cache/qt-mingw/current"; echo "$prefix"; }
 if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
+  current
   exit 0
 fi
 
@@ -110,4 +113,4 @@ cp /usr/share/qt6/translations/qtbase_ja.qm "$prefix/translations/"
 log "built in $((SECONDS - start)) s; $(du -sh "$prefix" | cut -f1) installed"
 rm -rf "$work"
 touch "$prefix/.complete"
-echo "$prefix"
+current

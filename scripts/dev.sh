@@ -1,38 +1,48 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for Veltano, builds it, and runs, tests or measures it.
+# Sets up a Debian 12 machine for Veltano, builds it, and runs, tests or measures it. Builds go
+# through the presets of CMakePresets.json.
 #   scripts/dev.sh run     install what building and running need, build (Release), start it
 #   scripts/dev.sh test    install what the tests need too, build, run every test stage headless
 #   scripts/dev.sh bench   install what the benchmarks need, build, run the search benchmark
-# The test command runs these stages in turn; each also runs alone:
-#   scripts/dev.sh format    every C++ file as clang-format writes it
-#   scripts/dev.sh build     the Release build with its tests (build/)
-#   scripts/dev.sh fuzz      the libFuzzer target for a minute (clang, build-fuzz/)
+# The test command runs these stages in turn; each also runs alone, installing only what it
+# needs:
+#   scripts/dev.sh format    every C++ file as clang-format writes it, no test row hidden
+#   scripts/dev.sh build     the Release build with its tests (preset release, build/)
+#   scripts/dev.sh fuzz      the libFuzzer target for a minute (preset fuzz, build-fuzz/)
 #   scripts/dev.sh windows   the whole program and its suite for Windows, run under Wine, and
-#                            its installer installed, driven and uninstalled (build-windows/)
-#   scripts/dev.sh sanitize  the suite built with AddressSanitizer and UBSan (build-asan/)
-#   scripts/dev.sh unit      the CTest suite of the Release build
+#                            its installer installed, driven and uninstalled (preset windows,
+#                            build-windows/)
+#   scripts/dev.sh sanitize  the suite with AddressSanitizer and UBSan (preset sanitize)
+#   scripts/dev.sh unit [ctest options]  the CTest suite of the Release build
 #   scripts/dev.sh reader    the real Orca screen reader, speech captured, working the program
 # Installing needs root: run as root, or as a user who may use sudo.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="${VELTANO_BUILD_DIR:-$root/build}"
+build="$root/build"  # the release preset's
 
-# What each command needs, as Debian names it.
+# What each command and stage needs, as Debian names it.
 run_packages=(
   cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev
   qt6-translations-l10n  # Qt's Japanese texts: はい / いいえ
   fonts-horai-umefont    # Ume P Gothic, the face the windows are measured in
 )
-test_packages=(
-  qt6-base-private-dev libx11-dev xvfb xauth x11-utils  # the suites and the X11 tests
-  dpkg-dev file desktop-file-utils appstream             # the Debian package and its check
-  clang libclang-rt-14-dev clang-format                  # fuzzing and the formatting check
-  g++-mingw-w64-x86-64 wine wine64 fonts-wine nsis        # Windows: Qt, the program, Wine, NSIS
-  weston qt6-wayland                                     # the Wayland tests
-  orca speech-dispatcher at-spi2-core dbus openbox xdotool  # the screen reader run
+suite_packages=(qt6-base-private-dev libx11-dev)     # what the tests are built with
+format_packages=(git clang-format)
+fuzz_packages=(cmake ninja-build g++ clang libclang-rt-14-dev)
+# Qt for Windows is built from Debian's source with the host's Qt tools (dpkg-dev unpacks it);
+# Wine with its 32-bit half, as every Windows x64 has it, and NSIS for the installer.
+windows_packages=(
+  cmake ninja-build qt6-base-dev qt6-translations-l10n dpkg-dev
+  g++-mingw-w64-x86-64 wine wine64 wine32:i386 fonts-wine nsis xvfb x11-utils
 )
-bench_packages=(libx11-dev xvfb xauth x11-apps xdotool xclip openbox)
+unit_packages=(
+  xvfb x11-utils                                  # the tests of the built program
+  weston qt6-wayland                              # the Wayland tests
+  dpkg-dev file desktop-file-utils appstream      # the Debian package and its check
+)
+reader_packages=(xvfb x11-utils openbox orca speech-dispatcher at-spi2-core dbus xdotool)
+bench_packages=(xvfb x11-utils openbox x11-apps xdotool xclip)
 
 say() { echo "dev.sh: $*"; }
 
@@ -91,13 +101,30 @@ describe_install() {  # purpose missing packages...
   echo "  asked for: $*"
 }
 
+# Debian installs packages of another architecture (Wine's 32-bit half, wine32:i386) only once
+# dpkg knows that architecture.
+needs_foreign_architecture() {  # packages... -> the architectures dpkg does not know yet
+  local p arch
+  for p in "$@"; do
+    [[ "$p" == *:* ]] || continue
+    arch=${p##*:}
+    [ "$arch" = "$(dpkg --print-architecture)" ] && continue
+    dpkg --print-foreign-architectures | grep -qx "$arch" || echo "$arch"
+  done | sort -u
+}
+
 install_missing() {  # purpose packages...
   local purpose=$1
   shift
-  local missing prefix log
+  local missing prefix log arch
   mapfile -t missing < <(missing_of "$@")
   [ ${#missing[@]} -gt 0 ] || return 0
   prefix=$(root_prefix "${missing[@]}") || exit 1
+  for arch in $(needs_foreign_architecture "${missing[@]}"); do
+    say "adding Debian's $arch architecture (dpkg --add-architecture $arch) for" \
+      "$(printf '%s\n' "${missing[@]}" | grep ":$arch\$" | tr '\n' ' ')"
+    $prefix dpkg --add-architecture "$arch"
+  done
   $prefix apt-get update -qq
   describe_install "$purpose" "${missing[@]}"
   log=$(mktemp)
@@ -110,18 +137,33 @@ install_missing() {  # purpose packages...
   rm -f "$log"
 }
 
-configure_and_build() {  # [cmake options...]; builds everything unless told a target
-  local werror=OFF target=()
-  [ "${CI:-}" = "true" ] && werror=ON
-  if [ "${1:-}" = --target ]; then
-    target=(--target "$2")
-    shift 2
-  fi
+# The packages each stage needs.
+stage_packages() {  # stage
+  case $1 in
+    format) echo "${format_packages[@]}" ;;
+    build) echo "${run_packages[@]}" "${suite_packages[@]}" ;;
+    fuzz) echo "${fuzz_packages[@]}" ;;
+    windows) echo "${windows_packages[@]}" ;;
+    sanitize | unit) echo "${run_packages[@]}" "${suite_packages[@]}" "${unit_packages[@]}" ;;
+    reader) echo "${run_packages[@]}" "${suite_packages[@]}" "${reader_packages[@]}" ;;
+  esac
+}
+
+# Configures and builds with a preset of CMakePresets.json; the presets decide everything,
+# -Werror included (on where CI=true).
+preset_build() {  # preset [build options...]
+  local preset=$1
+  shift
   # Status lines (the Qt packages' optional look-ups, "Could NOT find XKB" among them) mean
   # nothing here; warnings and errors still show.
-  cmake -S "$root" -B "$build" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release \
-    -DVELTANO_WERROR="$werror" "$@"
-  cmake --build "$build" --parallel "${target[@]}"
+  cmake --preset "$preset" --log-level=WARNING -S "$root" >/dev/null
+  cmake --build --preset "$preset" "$@"
+}
+
+preset_test() {  # preset [ctest options...]
+  local preset=$1
+  shift
+  (cd "$root" && ctest --preset "$preset" --parallel "$(nproc)" "$@")
 }
 
 # A display to show the program on: a Wayland socket, or an X server that answers.
@@ -139,72 +181,66 @@ display_problem() {
 
 # Test stages. Each writes the line the summary shows for it to $figures/<stage>.
 figures=""
-ctest_figure() {  # log -> "N tests passed"
+ctest_figure() {  # log -> "N tests, M failed"
   sed -n 's/^[0-9]*% tests passed, \([0-9]*\) tests failed out of \([0-9]*\)$/\2 tests, \1 failed/p' "$1" |
     tail -n 1
+}
+
+# A test row behind a comment never runs, and nothing else notices: a formatter that joins
+# lines puts a row behind the comment of the row before it.
+hidden_test_rows() {
+  git -C "$root" grep -nE '//.*(QTest::newRow|QTest::addRow|addRow\()' -- 'tests/*' || true
 }
 
 stage_format() {
   # The formatting of .clang-format, checked and not applied; `clang-format -i` mends a file.
   git -C "$root" ls-files -z '*.cpp' '*.h' | (cd "$root" && xargs -0 clang-format --dry-run -Werror)
-  echo "$(git -C "$root" ls-files '*.cpp' '*.h' | wc -l) C++ files as clang-format writes them" \
-    >"$figures/format"
+  local hidden
+  hidden=$(hidden_test_rows)
+  if [ -n "$hidden" ]; then
+    echo "test rows behind a comment, which never run:"
+    echo "$hidden"
+    return 1
+  fi
+  echo "$(git -C "$root" ls-files '*.cpp' '*.h' | wc -l) C++ files as clang-format writes them," \
+    "no test row behind a comment" >"$figures/format"
 }
 
 stage_build() {
-  configure_and_build -DVELTANO_BUILD_TESTS=ON
+  preset_build release
   echo "Release build with its tests in build/" >"$figures/build"
 }
 
 stage_fuzz() {
-  local dir="$root/build-fuzz" corpus status=0
-  CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja --log-level=WARNING \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTANO_FUZZ=ON
-  cmake --build "$dir" --target fuzz_divide --parallel
-  # New inputs go to a scratch corpus; the committed seeds stay as they are.
-  corpus=$(mktemp -d)
-  "$dir/tests/fuzz/fuzz_divide" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=4096 -timeout=5 \
-    -rss_limit_mb=2048 -print_final_stats=1 "$corpus" "$root/tests/fuzz/corpus" \
-    >"$dir/fuzz.log" 2>&1 || status=$?
-  rm -rf "$corpus"
-  grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' "$dir/fuzz.log" || true
-  if [ "$status" -ne 0 ]; then
-    tail -n 60 "$dir/fuzz.log"
-    return "$status"
-  fi
-  sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\1 runs in \2 s, no finding/p' \
-    "$dir/fuzz.log" >"$figures/fuzz"
+  local log="$root/build-fuzz/tests/fuzz/fuzz.log"
+  preset_build fuzz
+  preset_test fuzz
+  grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' "$log" || true
+  sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\1 runs in \2 s, no finding/p' "$log" \
+    >"$figures/fuzz"
 }
 
 stage_windows() {
-  local dir="$root/build-windows" qt werror=OFF
-  [ "${CI:-}" = "true" ] && werror=ON
-  qt=$("$root/scripts/build-qt-mingw.sh")
-  cmake -S "$root" -B "$dir" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release \
-    -DVELTANO_WERROR="$werror" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  cmake --build "$dir" --parallel
-  "$root/tests/windows/run-windows-tests.sh" "$dir" | tee "$dir/suite.log"
-  (cd "$dir" && cpack -G NSIS >/dev/null)
-  "$root/tests/windows/test-installer.sh" "$dir" | tee "$dir/installer.log"
+  local dir="$root/build-windows"
+  "$root/scripts/build-qt-mingw.sh" >/dev/null
+  preset_build windows
+  preset_test windows | tee "$dir/suite.log"
+  # What the installer test saw, step by step.
+  grep -E '^(ok|installer test passed):' "$dir/installer.log"
   echo "$(ctest_figure "$dir/suite.log") under Wine; $(sed -n 's/^installer test passed: //p' \
     "$dir/installer.log") installed, driven and uninstalled" >"$figures/windows"
 }
 
 stage_sanitize() {
   local dir="$root/build-asan"
-  cmake -S "$root" -B "$dir" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELTANO_SANITIZE=ON -DVELTANO_WERROR=ON
-  cmake --build "$dir" --parallel
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" | tee "$dir/suite.log"
+  preset_build sanitize
+  preset_test sanitize | tee "$dir/suite.log"
   echo "$(ctest_figure "$dir/suite.log") with AddressSanitizer, LeakSanitizer and UBSan" \
     >"$figures/sanitize"
 }
 
 stage_unit() {
-  ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" | tee "$build/suite.log"
+  preset_test release "${ctest_arguments[@]}" | tee "$build/suite.log"
   echo "$(ctest_figure "$build/suite.log") in the Release build" >"$figures/unit"
 }
 
@@ -249,37 +285,55 @@ run_stages() {  # stage...
   [ "$failed" -eq 0 ]
 }
 
-case "${1:-}" in
+all_stages=(format build fuzz windows sanitize unit reader)
+ctest_arguments=()
+command=${1:-}
+[ $# -gt 0 ] && shift
+case $command in
   run)
     problem=$(display_problem)
     if [ -n "$problem" ]; then
       say "there is no display to show Veltano on: $problem." >&2
-      echo "Run it from a desktop session, or under a virtual X server:" >&2
-      echo "  xvfb-run -a scripts/dev.sh run      (xvfb-run: Debian's xvfb package)" >&2
+      echo "Run it from a desktop session. Without one, its end-to-end tests start it on a" >&2
+      echo "headless X server of their own: scripts/dev.sh unit -R e2e_" >&2
       exit 1
     fi
-    install_missing "building and running Veltano" "${run_packages[@]}"
-    configure_and_build --target veltano -DVELTANO_BUILD_TESTS=OFF
-    exec "$build/app/veltano"
+    install_missing "building and running Veltano" "${run_packages[@]}" "${suite_packages[@]}"
+    preset_build release --target veltano
+    exec "$build/app/veltano" "$@"
     ;;
   test)
-    install_missing "building, running and testing Veltano" "${run_packages[@]}" "${test_packages[@]}"
-    run_stages format build fuzz windows sanitize unit reader
+    packages=()
+    for stage in "${all_stages[@]}"; do
+      read -ra more <<<"$(stage_packages "$stage")"
+      packages+=("${more[@]}")
+    done
+    install_missing "building, running and testing Veltano" "${packages[@]}"
+    run_stages "${all_stages[@]}"
     ;;
   format | build | fuzz | windows | sanitize | unit | reader)
-    install_missing "building, running and testing Veltano" "${run_packages[@]}" "${test_packages[@]}"
-    if [ "$1" = unit ] || [ "$1" = reader ]; then
-      run_stages build "$1"
-    else
-      run_stages "$1"
+    # unit and reader run what the build stage builds; unit passes its arguments to ctest
+    # (scripts/dev.sh unit -R tst_frmMain runs one suite).
+    stages=("$command")
+    if [ "$command" = unit ] || [ "$command" = reader ]; then
+      stages=(build "$command")
     fi
+    [ "$command" = unit ] && ctest_arguments=("$@")
+    packages=()
+    for stage in "${stages[@]}"; do
+      read -ra more <<<"$(stage_packages "$stage")"
+      packages+=("${more[@]}")
+    done
+    install_missing "the $command stage" "${packages[@]}"
+    run_stages "${stages[@]}"
     ;;
   bench)
-    install_missing "building Veltano and its benchmarks" "${run_packages[@]}" "${bench_packages[@]}"
-    configure_and_build
+    install_missing "building Veltano and its benchmarks" "${run_packages[@]}" \
+      "${suite_packages[@]}" "${bench_packages[@]}"
+    preset_build release
     "$build/bench/divide_bench"
-    echo "start-up: bench/startup_bench.sh; first press: xvfb-run -a build/bench/press_latency;" \
-      "pastes: bench/paste_bench.sh"
+    echo "start-up: bench/startup_bench.sh; first press: scripts/lib/with-x-session.sh --" \
+      "build/bench/press_latency; pastes: bench/paste_bench.sh"
     ;;
   *)
     echo "usage: $0 run|test|bench|format|build|fuzz|windows|sanitize|unit|reader" >&2

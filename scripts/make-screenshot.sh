@@ -8,17 +8,15 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$root/build}
 veltano="$build/app/veltano"
 [ -x "$veltano" ] || { echo "make-screenshot: $veltano is missing; build first" >&2; exit 2; }
-for tool in xvfb-run openbox xdotool xprop xwininfo import; do
+for tool in xdotool xwininfo import; do
   command -v "$tool" >/dev/null || { echo "make-screenshot: $tool is needed" >&2; exit 2; }
 done
-if [ "${MAKE_SCREENSHOT_IN_XVFB:-}" != 1 ]; then
-  exec env MAKE_SCREENSHOT_IN_XVFB=1 xvfb-run -a -s "-screen 0 800x600x24" "$0" "$build"
-fi
-openbox >/dev/null 2>&1 &
-sleep 0.5
+# shellcheck source=lib/x-session.sh
+. "$root/scripts/lib/x-session.sh"
+x_session_start --size 800x600 --window-manager
 "$veltano" 2>/dev/null &
 program=$!
-trap 'kill "$program" 2>/dev/null || true' EXIT
+trap 'kill "$program" 2>/dev/null || true; x_session_stop' EXIT
 for _ in $(seq 100); do
   window=$(xdotool search --onlyvisible --name '^Veltano$' 2>/dev/null | head -1) && [ -n "$window" ] && break
   sleep 0.05

@@ -21,8 +21,8 @@
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
 #include "modules/Module1.h"
-#include "platform/gui/MessageBoxPresenter.h"
-#include "platform/gui/ProcessTerminator.h"
+#include "platform/gui/services/MessageBoxPresenter.h"
+#include "platform/gui/services/ProcessTerminator.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VELTANO_ASAN 1

@@ -9,12 +9,13 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${1:-$root/build}
 veltano="$build/app/veltano"
 [ -x "$veltano" ] || { echo "orca-speaks: $veltano is missing; build first" >&2; exit 2; }
-for tool in orca speech-dispatcher xdotool dbus-run-session openbox; do
+for tool in orca speech-dispatcher xdotool dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "orca-speaks: $tool is needed" >&2; exit 2; }
 done
 if [ "${ORCA_SPEAKS_INNER:-}" != 1 ]; then
-  # The session bus's daemons chatter on stderr about what they start; that is left out.
-  exec env ORCA_SPEAKS_INNER=1 xvfb-run -a -s "-screen 0 1024x768x24" \
+  # A desktop with a window manager, and a D-Bus session of its own inside it. The session
+  # bus's daemons chatter on stderr about what they start; that is left out.
+  exec env ORCA_SPEAKS_INNER=1 "$root/scripts/lib/with-x-session.sh" --window-manager -- \
     dbus-run-session -- "$0" "$build" 2> >(grep -v -E '^(dbus-daemon|SpiRegistry)' >&2)
 fi
 
@@ -43,7 +44,6 @@ AddVoice "ja" "MALE1" "ja"
 AddVoice "en" "MALE1" "en"
 CONF
 
-openbox >/dev/null 2>&1 &
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 sleep 1
 gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>/dev/null || true

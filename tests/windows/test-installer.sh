@@ -7,15 +7,15 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$(cd "$1" && pwd)
 shots=${2:-}
-if [ -z "${VELTANO_IN_XVFB:-}" ]; then
-  exec env VELTANO_IN_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$shots"
-fi
-# shellcheck source=wine-prefix.sh
-. "$here/wine-prefix.sh"
+# shellcheck source=wine-env.sh
+. "$here/wine-env.sh"
+# shellcheck source=../../scripts/lib/x-session.sh
+. "$here/../../scripts/lib/x-session.sh"
 
 installer=$(ls "$build"/veltano-*-win64.exe)
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/veltano-installer.XXXXXX")
-trap 'wine_stop; rm -rf "$prefix"' EXIT
+x_session_start
+trap 'wine_stop; x_session_stop; rm -rf "$prefix"' EXIT
 wine_make_prefix "$prefix"
 wine_start_desktop
 drive="$prefix/drive_c"
@@ -29,14 +29,14 @@ wine_ja "Z:${installer//\//\\}" /S
 shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Veltano/Veltano.lnk"
 [ -f "$shortcut" ] || fail "a Start-menu shortcut"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Veltano'
-wine_ja reg query "$uninstall_key" /v DisplayVersion | tr -d '\r' | grep -q '1\.1\.2$' ||
+wine_reg query "$uninstall_key" /v DisplayVersion | tr -d '\r' | grep -q '1\.1\.2$' ||
   fail "the Programs list shows version 1.1.2"
 echo "ok: installed with a Start-menu shortcut and 1.1.2 in the Programs list"
 
 # The tool the registry names lives in a folder whose name has a space.
 mkdir -p "$drive/dir with space"
 cp "$build/win_launch_target.exe" "$drive/dir with space/tool.exe"
-wine_ja reg add 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /v PATH \
+wine_reg add 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /v PATH \
   /d 'C:\dir with space\tool.exe' /f >/dev/null
 shots_arg=()
 if [ -n "$shots" ]; then
@@ -64,7 +64,7 @@ echo "ok: in the installed folder Qt finds its plugins and Japanese texts"
 leftovers() {
   [ ! -e "$installed" ] || echo "the uninstaller removed Program Files\\Veltano"
   [ ! -e "$(dirname "$shortcut")" ] || echo "the uninstaller removed the Start-menu folder"
-  if wine_ja reg query "$uninstall_key" >/dev/null 2>&1; then
+  if wine_reg query "$uninstall_key" >/dev/null 2>&1; then
     echo "the uninstaller removed the Programs-list entry"
   fi
 }

@@ -1,0 +1,17 @@
+# The Qt the Windows build links: scripts/build-qt-mingw.sh builds it from Debian's source and
+# links it as qt-mingw/current in its cache. Found there unless VELTANO_QT_MINGW names another.
+if(DEFINED ENV{VELTANO_CACHE})
+  set(cache "$ENV{VELTANO_CACHE}")
+elseif(DEFINED ENV{XDG_CACHE_HOME})
+  set(cache "$ENV{XDG_CACHE_HOME}/veltano")
+else()
+  set(cache "$ENV{HOME}/.cache/veltano")
+endif()
+set(VELTANO_QT_MINGW "${cache}/qt-mingw/current" CACHE PATH "Qt built for Windows")
+if(NOT EXISTS "${VELTANO_QT_MINGW}/lib/cmake/Qt6/Qt6Config.cmake")
+  message(FATAL_ERROR "There is no Qt for Windows at ${VELTANO_QT_MINGW}. "
+                      "Build it first: scripts/build-qt-mingw.sh (5 minutes on 15 cores, 29 on 2).")
+endif()
+# Packages come from the find root only (the toolchain file), so Qt's prefix joins it.
+list(APPEND CMAKE_FIND_ROOT_PATH "${VELTANO_QT_MINGW}")
+list(APPEND CMAKE_PREFIX_PATH "${VELTANO_QT_MINGW}")

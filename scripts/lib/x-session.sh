@@ -1,0 +1,80 @@
+# Sourced by every script that needs a headless desktop: an Xvfb server of its own on a free
+# display, and, when asked, a window manager (openbox) that frames and activates windows as a
+# desktop does. Needs Debian's xvfb, x11-utils (xprop) and, with a window manager, openbox.
+#
+#   x_session_start [--size WxH] [--window-manager] [--state DIR]
+#       exports DISPLAY; with --state, writes DISPLAY and the server's processes to DIR so
+#       that another process (a later test) can join the session and stop it
+#   x_session_stop [--state DIR]
+#       ends the window manager and the server of this shell, or of the session in DIR
+
+x_session_wait() {  # seconds command...: true once the command succeeds
+  local tries=$(($1 * 20))
+  shift
+  while ! "$@" >/dev/null 2>&1; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.05
+  done
+}
+
+x_session_start() {
+  local size=1024x768 manager=0 state="" number
+  while [ $# -gt 0 ]; do
+    case $1 in
+      --size) size=$2; shift ;;
+      --window-manager) manager=1 ;;
+      --state) state=$2; shift ;;
+      *) echo "x_session_start: unknown option $1" >&2; return 2 ;;
+    esac
+    shift
+  done
+  command -v Xvfb >/dev/null || { echo "x-session: Xvfb is needed (Debian's xvfb)" >&2; return 2; }
+  # The server picks a free display and writes its number; it keeps none of our descriptors,
+  # so that a test that starts it can end while the server goes on.
+  X_SESSION_NUMBER_FILE=$(mktemp)
+  setsid Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp \
+    3>"$X_SESSION_NUMBER_FILE" </dev/null >/dev/null 2>&1 &
+  X_SESSION_SERVER=$!
+  X_SESSION_MANAGER=""
+  if ! x_session_wait 10 test -s "$X_SESSION_NUMBER_FILE"; then
+    echo "x-session: Xvfb did not start" >&2
+    return 1
+  fi
+  number=$(head -n 1 "$X_SESSION_NUMBER_FILE")
+  rm -f "$X_SESSION_NUMBER_FILE"
+  export DISPLAY=":$number"
+  unset XAUTHORITY WAYLAND_DISPLAY
+  x_session_wait 10 xprop -root -len 0 _NET_NONE ||
+    { echo "x-session: no X server answers on $DISPLAY" >&2; return 1; }
+  if [ "$manager" = 1 ]; then
+    command -v openbox >/dev/null || { echo "x-session: openbox is needed" >&2; return 2; }
+    setsid openbox </dev/null >/dev/null 2>&1 &
+    X_SESSION_MANAGER=$!
+    # A window manager announces itself on the root window once it manages windows.
+    x_session_wait 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+      { echo "x-session: openbox did not start" >&2; return 1; }
+  fi
+  if [ -n "$state" ]; then
+    mkdir -p "$state"
+    echo "$DISPLAY" >"$state/display"
+    echo "$X_SESSION_SERVER $X_SESSION_MANAGER" >"$state/processes"
+  fi
+}
+
+x_session_stop() {
+  local processes="${X_SESSION_MANAGER:-} ${X_SESSION_SERVER:-}" pid
+  if [ "${1:-}" = --state ]; then
+    processes=$(cat "$2/processes" 2>/dev/null || true)
+    rm -f "$2/display" "$2/processes"
+  fi
+  for pid in $processes; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in $processes; do
+    # Not a child of every caller: wait until it is gone all the same.
+    x_session_wait 5 sh -c "! kill -0 $pid" || kill -9 "$pid" 2>/dev/null || true
+  done
+  X_SESSION_SERVER=""
+  X_SESSION_MANAGER=""
+}

@@ -1,0 +1,50 @@
+# The one Wine environment of the Windows tests, sourced by every script that runs Wine: a
+# 64-bit prefix that behaves like a quiet Japanese Windows desktop, its virtual desktop, and
+# the registry as 64-bit programs see it.
+
+wine_setup_environment() {  # prefix
+  export WINEPREFIX="$1" WINEARCH=win64 WINEDEBUG="${WINEDEBUG:--all}"
+  export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+}
+
+# Wine takes the Windows locale and code page from the Unix locale: Japanese gives code page 932.
+# env sets it for Wine alone, as the machine need not have generated it for itself.
+WINE_JA=(env LC_ALL=ja_JP.UTF-8 wine)
+wine_ja() { "${WINE_JA[@]}" "$@"; }
+
+# reg.exe in the registry's 64-bit view, where the 64-bit program and its installer read and
+# write. Where Wine has its 32-bit half, a plain `wine reg` is the 32-bit reg.exe, which sees
+# the 32-bit view, as on Windows x64.
+wine_reg() {  # reg.exe arguments...
+  wine_ja reg "$@" /reg:64
+}
+
+# A fresh 64-bit prefix: no crash dialogs that wait for someone, Wine's own fonts for the
+# caption buttons, and every program inside one virtual desktop called Default, where Wine
+# itself keeps the focus and draws the frames.
+wine_make_prefix() {  # prefix
+  rm -rf "$1"
+  mkdir -p "$(dirname "$1")"
+  wine_setup_environment "$1"
+  wine_ja wineboot -i >/dev/null 2>&1
+  wine_reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  wine_reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+  wine_reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+  if [ -d /usr/share/wine/fonts ]; then
+    cp /usr/share/wine/fonts/*.ttf "$1/drive_c/windows/Fonts/" 2>/dev/null || true
+  fi
+  wineserver -w
+}
+
+# Starts the virtual desktop on the current display and waits until a program can use it.
+# Programs started later with plain `wine` join it and keep their exit codes.
+wine_start_desktop() {
+  setsid "${WINE_JA[@]}" explorer /desktop=Default,1024x768 </dev/null >/dev/null 2>&1 &
+  for _ in $(seq 100); do
+    wine_ja cmd /c exit 0 >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+wine_stop() { wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true; }
