@@ -226,7 +226,7 @@ stage_windows() {
   preset_build windows
   preset_test windows | tee "$dir/suite.log"
   # What the installer test saw, step by step.
-  grep -E '^(ok|installer test passed):' "$dir/installer.log"
+  grep -E '^(ok|at [0-9]+ %|installer test passed)' "$dir/installer.log"
   echo "$(ctest_figure "$dir/suite.log") under Wine; $(sed -n 's/^installer test passed: //p' \
     "$dir/installer.log") installed, driven and uninstalled" >"$figures/windows"
 }

@@ -20,16 +20,17 @@ wine_reg() {  # reg.exe arguments...
 }
 
 # A fresh 64-bit prefix: no crash dialogs that wait for someone, Wine's own fonts for the
-# caption buttons, and every program inside one virtual desktop called Default, where Wine
-# itself keeps the focus and draws the frames.
-wine_make_prefix() {  # prefix
+# caption buttons, and every program inside one virtual desktop called Default (1024 x 768
+# unless told), where Wine itself keeps the focus and draws the frames.
+wine_make_prefix() {  # prefix [WxH]
+  local size=${2:-1024x768}
   rm -rf "$1"
   mkdir -p "$(dirname "$1")"
   wine_setup_environment "$1"
   wine_ja wineboot -i >/dev/null 2>&1
   wine_reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
   wine_reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-  wine_reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+  wine_reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$size" /f >/dev/null 2>&1
   if [ -d /usr/share/wine/fonts ]; then
     cp /usr/share/wine/fonts/*.ttf "$1/drive_c/windows/Fonts/" 2>/dev/null || true
   fi
@@ -38,8 +39,8 @@ wine_make_prefix() {  # prefix
 
 # Starts the virtual desktop on the current display and waits until a program can use it.
 # Programs started later with plain `wine` join it and keep their exit codes.
-wine_start_desktop() {
-  setsid "${WINE_JA[@]}" explorer /desktop=Default,1024x768 </dev/null >/dev/null 2>&1 &
+wine_start_desktop() {  # [WxH]
+  setsid "${WINE_JA[@]}" explorer "/desktop=Default,${1:-1024x768}" </dev/null >/dev/null 2>&1 &
   for _ in $(seq 100); do
     wine_ja cmd /c exit 0 >/dev/null 2>&1 && return 0
     sleep 0.1

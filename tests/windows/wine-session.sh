@@ -13,6 +13,8 @@ state="$build/wine-session"
 # shellcheck source=../../scripts/lib/x-session.sh
 . "$here/../../scripts/lib/x-session.sh"
 prefix=$(sed -n 's/^VELTANO_WINEPREFIX:PATH=//p' "$build/CMakeCache.txt")
+# Room for the windows at twice their size, as on the screens users set to 200 %.
+desktop=2048x1536
 
 case $1 in
   start)
@@ -21,14 +23,14 @@ case $1 in
       wine_stop
       x_session_stop --state "$state"
     fi
-    x_session_start --state "$state"
-    stamp="$(wine --version) $(sha256sum <"$here/wine-env.sh" | cut -c1-16)"
+    x_session_start --size "$desktop" --state "$state"
+    stamp="$(wine --version) $desktop $(sha256sum <"$here/wine-env.sh" | cut -c1-16)"
     if [ ! -f "$prefix/.veltano" ] || [ "$(cat "$prefix/.veltano")" != "$stamp" ]; then
-      wine_make_prefix "$prefix"
+      wine_make_prefix "$prefix" "$desktop"
       echo "$stamp" >"$prefix/.veltano"
     fi
     wine_setup_environment "$prefix"
-    wine_start_desktop
+    wine_start_desktop "$desktop"
     echo "Wine desktop of $prefix on $DISPLAY"
     ;;
   stop)
