@@ -1,10 +1,13 @@
 // Drives an installed Veltano for Windows as a user would, from inside Wine's virtual desktop:
 // keys go in through SendInput, what shows is read from the windows and their pixels.
 //
-//   win_e2e_probe VELTANO.EXE TOOL.EXE [SCREENSHOT_DIR]
+//   win_e2e_probe VELTANO.EXE TOOL.EXE [--scale PERCENT] [--shots DIR]
 //
 // TOOL.EXE is the program the registry names as the system-information tool; it leaves
-// "TOOL.EXE.ran" when it starts. Prints one line per check and exits 0 when all held.
+// "TOOL.EXE.ran" when it starts. At the scale of 100 % (96 dpi) the probe works the whole
+// program; at another scale (the user's LogPixels, 144 dpi for 150 %) it checks that each window
+// has grown by that much, and takes its screenshots. Prints one line per check and exits 0
+// when all held.
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -18,6 +21,12 @@
 namespace {
 
 int failures = 0;
+
+// The user's scale in percent; the program's windows grow by it.
+int scale = 100;
+
+// A length of the 96-dpi layout at the user's scale, rounded half up as Qt rounds it.
+LONG Scaled(LONG pixels) { return (pixels * scale + 50) / 100; }
 
 void Check(bool ok, const char* what) {
   std::printf("%s: %s\n", ok ? "ok" : "FAILED", what);
@@ -179,6 +188,28 @@ std::wstring VersionString(const std::wstring& file, const wchar_t* name) {
   return std::wstring(value, length > 0 ? length - 1 : 0);
 }
 
+// The application manifest the file carries (resource 1 of type RT_MANIFEST), as Windows reads
+// it when the program starts.
+std::string Manifest(const std::wstring& file) {
+  HMODULE module = LoadLibraryExW(file.c_str(), nullptr,
+                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (module == nullptr) {
+    return {};
+  }
+  std::string text;
+  if (HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24))) {
+    if (HGLOBAL loaded = LoadResource(module, found)) {
+      text.assign(static_cast<const char*>(LockResource(loaded)), SizeofResource(module, found));
+    }
+  }
+  FreeLibrary(module);
+  return text;
+}
+
+bool Holds(const std::string& text, const char* part) {
+  return text.find(part) != std::string::npos;
+}
+
 struct Splash {
   DWORD Process = 0;
   HWND Window = nullptr;
@@ -187,15 +218,15 @@ struct Splash {
   RECT Client{};  // on the screen
 };
 
-// The splash: the first window of the program with the client area 331 x 200.
+// The splash: the first window of the program with the client area 331 x 200, at scale.
 BOOL CALLBACK FindSplash(HWND window, LPARAM found) {
   auto* splash = reinterpret_cast<Splash*>(found);
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
   RECT client{};
   GetClientRect(window, &client);
-  if (process == splash->Process && IsWindowVisible(window) && client.right == 331 &&
-      client.bottom == 200) {
+  if (process == splash->Process && IsWindowVisible(window) && client.right == Scaled(331) &&
+      client.bottom == Scaled(200)) {
     wchar_t title[256] = {};
     GetWindowTextW(window, title, 256);
     splash->Window = window;
@@ -223,13 +254,26 @@ bool ToolStarted(const std::wstring& tool) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 3) {
-    std::printf("usage: win_e2e_probe VELTANO.EXE TOOL.EXE [SCREENSHOT_DIR]\n");
+  std::wstring shots;
+  for (int i = 3; i + 1 < argc; i += 2) {
+    if (std::wcscmp(argv[i], L"--scale") == 0) {
+      scale = _wtoi(argv[i + 1]);
+    } else if (std::wcscmp(argv[i], L"--shots") == 0) {
+      shots = argv[i + 1];
+    }
+  }
+  if (argc < 3 || argc % 2 == 0 || scale < 100) {
+    std::printf("usage: win_e2e_probe VELTANO.EXE TOOL.EXE [--scale PERCENT] [--shots DIR]\n");
     return 2;
   }
   const std::wstring program = argv[1];
   const std::wstring tool = argv[2];
-  const std::wstring shots = argc > 3 ? argv[3] : L"";
+  const bool whole = scale == 100;
+  // Screenshots are named after the scale: main-150.bmp.
+  const auto shot = [&](const wchar_t* name) {
+    Screenshot(shots, (std::wstring(name) + L"-" + std::to_wstring(scale)).c_str());
+  };
+  std::printf("at %d %%\n", scale);
 
   Check(VersionString(program, L"ProductName") == L"Veltano", "the program is named Veltano");
   Check(VersionString(program, L"FileVersion") == L"1.1.2", "its version is 1.1.2");
@@ -237,6 +281,20 @@ int wmain(int argc, wchar_t** argv) {
             L"割り算をして、その余りを独自の方法で求めます。",
         "its description is the product description");
   Check(!VersionString(program, L"LegalCopyright").empty(), "it carries a copyright line");
+  const std::string manifest = Manifest(program);
+  if (whole) {
+    std::printf("its manifest:\n%s\n", manifest.c_str());
+  }
+  Check(Holds(manifest, "<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"),
+        "its manifest asks to run as the invoker");
+  Check(Holds(manifest, "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}") &&      // 7
+            Holds(manifest, "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}") &&  // 8
+            Holds(manifest, "{1f676c76-80e1-4239-95bb-83d0f6d0da78}") &&  // 8.1
+            Holds(manifest, "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"),    // 10 and 11
+        "it names Windows 7, 8, 8.1, 10 and 11 as supported");
+  Check(Holds(manifest, ">PerMonitorV2</dpiAwareness>") && Holds(manifest, ">true/pm</dpiAware>"),
+        "it is aware of each monitor's DPI, as Qt asks at start");
+  Check(!Holds(manifest, "activeCodePage"), "it leaves the code page the system's");
 
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -259,15 +317,21 @@ int wmain(int argc, wchar_t** argv) {
     calculator = FindShown(L"Veltano");
     Sleep(2);
   }
-  Check(splash.Window != nullptr, "a splash of 331 x 200 shows first");
+  std::printf("splash client area %ld x %ld\n", Scaled(331), Scaled(200));
+  Check(splash.Window != nullptr, "a splash of 331 x 200 at scale shows first");
   Check((splash.Style & WS_CAPTION) == WS_BORDER && (splash.Style & WS_THICKFRAME) == 0,
         "it has a thin border and no caption");
   Check(splash.Window != nullptr && splash.Title.empty(), "its task-bar button has no name");
   RECT work{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  Check(splash.Client.left + splash.Client.right == work.left + work.right - 1 &&
-            splash.Client.top + splash.Client.bottom == work.top + work.bottom,
-        "it is centred on the screen");
+  // Twice the distance of the client area's centre from the screen's, in device pixels. Qt
+  // centres it in the layout's pixels, which at 150 % are one and a half of the screen's.
+  const LONG offX = splash.Client.left + splash.Client.right - (work.left + work.right);
+  const LONG offY = splash.Client.top + splash.Client.bottom - (work.top + work.bottom);
+  std::printf("splash centre off by %ld/2, %ld/2 pixels\n", offX, offY);
+  const LONG allowed = 2 * (Scaled(1) - 1) + 1;
+  Check(offX >= -allowed && offX <= allowed && offY >= -allowed && offY <= allowed,
+        "it is centred on the screen, to a pixel of the layout");
   Check(calculator != nullptr, "the window Veltano appears");
   if (calculator == nullptr) {
     TerminateProcess(process.hProcess, 1);
@@ -276,9 +340,24 @@ int wmain(int argc, wchar_t** argv) {
   RECT client{};
   GetClientRect(calculator, &client);
   std::printf("client area %ld x %ld\n", client.right, client.bottom);
-  Check(client.right == 439 && client.bottom == 55, "its client area is 439 x 55");
+  Check(client.right == Scaled(439) && client.bottom == Scaled(55),
+        "its client area is 439 x 55 at scale");
   SetForegroundWindow(calculator);
   Sleep(500);
+  if (!whole) {
+    Type("7");
+    Key(VK_TAB);
+    Type("2");
+    Key(VK_RETURN);
+    shot(L"main");
+    // The divisor emptied: the box that asks for it.
+    Key(VK_BACK);
+    Key(VK_RETURN);
+    Check(WaitForWindow(L"ｴﾗｰ1") != nullptr, "an empty divisor brings the box ｴﾗｰ1");
+    shot(L"error");
+    Key(VK_RETURN);
+    Check(WaitUntilGone(L"ｴﾗｰ1"), "Enter closes it");
+  }
 
   // lblA: 208, 8, 225 x 17 in the client area. What it shows is told apart by its pixels:
   // three divisions whose answer is 3...1 must look the same, one whose answer is 2...1 not.
@@ -300,35 +379,37 @@ int wmain(int argc, wchar_t** argv) {
     Type(divisor);
     Key(VK_RETURN);
   };
-  const std::vector<COLORREF> empty = Pixels(calculator, result);
-  Type("7");
-  Key(VK_TAB);
-  Type("2");
-  Key(VK_RETURN);
-  const std::vector<COLORREF> sevenByTwo = shown();
-  Check(AllOneColour(empty) && !AllOneColour(sevenByTwo), "7, Tab, 2, Enter shows a result");
-  Screenshot(shots, L"main");
-  calculate("7", "3");
-  Check(shown() != sevenByTwo, "7 and 3 show another result");
-  calculate("10", "3");
-  Check(shown() == sevenByTwo, "10 and 3 show the same result as 7 and 2");
-  calculate("13", "4");
-  Check(shown() == sevenByTwo, "so do 13 and 4");
-  calculate("7", "2");
+  const std::vector<COLORREF> empty = whole ? Pixels(calculator, result) : std::vector<COLORREF>();
+  if (whole) {
+    Type("7");
+    Key(VK_TAB);
+    Type("2");
+    Key(VK_RETURN);
+    const std::vector<COLORREF> sevenByTwo = shown();
+    Check(AllOneColour(empty) && !AllOneColour(sevenByTwo), "7, Tab, 2, Enter shows a result");
+    shot(L"main");
+    calculate("7", "3");
+    Check(shown() != sevenByTwo, "7 and 3 show another result");
+    calculate("10", "3");
+    Check(shown() == sevenByTwo, "10 and 3 show the same result as 7 and 2");
+    calculate("13", "4");
+    Check(shown() == sevenByTwo, "so do 13 and 4");
+    calculate("7", "2");
 
-  // Empty the dividend: the box that asks for it.
-  calculate("", "2");
-  HWND box = WaitForWindow(L"ｴﾗｰ2");
-  Check(box != nullptr, "an empty dividend brings the box ｴﾗｰ2");
-  Screenshot(shots, L"error");
-  Key(VK_RETURN);
-  Check(WaitUntilGone(L"ｴﾗｰ2"), "Enter closes it");
-  Check(shown() == sevenByTwo, "the result stays");
-  // Empty the divisor too: the divisor is asked for first.
-  calculate("", "");
-  Check(WaitForWindow(L"ｴﾗｰ1") != nullptr, "both boxes empty bring the box ｴﾗｰ1");
-  Key(VK_RETURN);
-  Check(WaitUntilGone(L"ｴﾗｰ1"), "Enter closes it");
+    // Empty the dividend: the box that asks for it.
+    calculate("", "2");
+    HWND box = WaitForWindow(L"ｴﾗｰ2");
+    Check(box != nullptr, "an empty dividend brings the box ｴﾗｰ2");
+    shot(L"error");
+    Key(VK_RETURN);
+    Check(WaitUntilGone(L"ｴﾗｰ2"), "Enter closes it");
+    Check(shown() == sevenByTwo, "the result stays");
+    // Empty the divisor too: the divisor is asked for first.
+    calculate("", "");
+    Check(WaitForWindow(L"ｴﾗｰ1") != nullptr, "both boxes empty bring the box ｴﾗｰ1");
+    Key(VK_RETURN);
+    Check(WaitUntilGone(L"ｴﾗｰ1"), "Enter closes it");
+  }
 
   Key('A', true);
   HWND about = WaitForWindow(L"Veltano のﾊﾞｰｼﾞｮﾝ情報");
@@ -338,13 +419,18 @@ int wmain(int argc, wchar_t** argv) {
     GetClientRect(about, &aboutClient);
     POINT corner{0, 0};
     ClientToScreen(about, &corner);
-    Check(aboutClient.right == 382 && aboutClient.bottom == 321, "its client area is 382 x 321");
-    Check(corner.x == 156 && corner.y == 129, "it opens at 156, 129");
-    Screenshot(shots, L"about");
-    Key('S', true);
-    Check(ToolStarted(tool), "Alt+S starts exactly the tool the registry names");
-    SetForegroundWindow(about);
-    Sleep(300);
+    std::printf("version dialog: client area %ld x %ld at %ld, %ld\n", aboutClient.right,
+                aboutClient.bottom, corner.x, corner.y);
+    Check(aboutClient.right == Scaled(382) && aboutClient.bottom == Scaled(321),
+          "its client area is 382 x 321 at scale");
+    Check(corner.x == Scaled(156) && corner.y == Scaled(129), "it opens at 156, 129 at scale");
+    shot(L"about");
+    if (whole) {
+      Key('S', true);
+      Check(ToolStarted(tool), "Alt+S starts exactly the tool the registry names");
+      SetForegroundWindow(about);
+      Sleep(300);
+    }
     Key(VK_ESCAPE);
     Check(WaitUntilGone(L"Veltano のﾊﾞｰｼﾞｮﾝ情報"), "Escape closes the dialog");
   }
