@@ -1,20 +1,27 @@
 // Every text that the program puts in a control of fixed size fits that control in the face the
-// program draws with: nothing is cut off or pushed out of sight. The windows are filled by the
-// same routines that fill them when the program runs.
+// program draws with: nothing is cut off or pushed out of sight, and no line of a message box
+// wraps onto another. The windows are filled, and the boxes shown, by the same routines that
+// do it when the program runs. The suite runs at 96 dpi, and again at the scales users set.
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "AllocationLimit.h"
+#include "FakeRegistry.h"
 #include "ModalAnswer.h"
 #include "RecordingMessageBox.h"
+#include "ScopedNumberSigns.h"
+#include "ScopedService.h"
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
 #include "forms/frmSplash.h"
@@ -22,6 +29,8 @@
 #include "modules/basLib.h"
 #include "platform/gui/look/Fonts.h"
 #include "platform/gui/services/Forms.h"
+#include "platform/gui/services/MessageBoxPresenter.h"
+#include "platform/gui/widgets/AutoSizeLabel.h"
 
 using testing_support::ModalAnswer;
 
@@ -71,6 +80,22 @@ Fit ButtonFit(const QPushButton& button) {
           contents.width()};
 }
 
+// An auto-size label is always as large as its caption; it must lie inside its window.
+Fit InsideItsWindow(const QWidget& label) {
+  return {label.geometry().right() + 1, label.parentWidget()->width()};
+}
+
+// A message box's text must show every line it has as one line: its widest line against the
+// width the box gives its text.
+Fit MessageFit(const QMessageBox& box) {
+  const auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_qs);
+  int widest = 0;
+  for (const QString& line : label->text().split(u'\n')) {
+    widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
+  }
+  return {widest, label->contentsRect().width()};
+}
+
 Fit Measure(const QWidget& control) {
   if (auto* edit = qobject_cast<const QLineEdit*>(&control)) {
     return LineEditFit(*edit);
@@ -86,6 +111,40 @@ Fit Measure(const QWidget& control) {
 
 }  // namespace
 
+// Shows each message box with the platform's own presenter, as the program does, and measures
+// it while it is on screen; then Enter answers it (OK, or No in the report).
+class MeasuringMessageBox final : public gui::MessageBoxPresenter {
+ public:
+  explicit MeasuringMessageBox(QMap<QString, Fit>& fits) : fits_(fits) {}
+
+  int Present(const gui::MessageBoxRequest& request) override {
+    // Memory ran out on purpose before this box; there is enough again to show it.
+    if (Limit != nullptr) {
+      Limit->Lift();
+    }
+    const ModalAnswer answer([&](QWidget& modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+        fits_[u"box/"_qs + request.Title] = MessageFit(*box);
+        Lines[request.Title] = static_cast<int>(request.Prompt.count(u"\r\n"_qs)) + 1;
+      }
+      QTest::keyClick(&modal, Qt::Key_Return);
+    });
+    const int answered = gui::MessageBoxPresenter::Platform().Present(request);
+    if (!answer.Failure().isEmpty()) {
+      Failures << request.Title + u": "_qs + answer.Failure();
+    }
+    return answered;
+  }
+
+  QMap<QString, int> Lines;
+  QStringList Failures;
+  testing_support::AllocationLimit* Limit = nullptr;
+
+ private:
+  QMap<QString, Fit>& fits_;
+  testing_support::ScopedService<gui::MessageBoxPresenter> installed_{this};
+};
+
 class tst_TextsFitTheirFields : public QObject {
   Q_OBJECT
 
@@ -96,15 +155,24 @@ class tst_TextsFitTheirFields : public QObject {
   void textFitsItsControl();
 
  private:
-  // "window/control" -> its fit, measured while the window was on screen.
+  void MeasureTheWindows();
+  void MeasureTheMessageBoxes();
+
+  // "window/control" or "box/title" -> its fit, measured while it was on screen.
   QMap<QString, Fit> fits_;
   QString face_;
 };
 
 void tst_TextsFitTheirFields::initTestCase() {
-  testing_support::RecordingMessageBox boxes;
   face_ = QFontInfo(gui::DefaultFormFont()).family();
-  qInfo("drawn in %s", face_.toUtf8().constData());
+  qInfo("drawn in %s at %g logical dpi, %g device pixels to a pixel", face_.toUtf8().constData(),
+        QGuiApplication::primaryScreen()->logicalDotsPerInch(), qApp->devicePixelRatio());
+  MeasureTheWindows();
+  MeasureTheMessageBoxes();
+}
+
+void tst_TextsFitTheirFields::MeasureTheWindows() {
+  const testing_support::RecordingMessageBox boxes;
 
   frmMain* calculator = Module1::LoadMainForm();
   calculator->show();
@@ -129,8 +197,45 @@ void tst_TextsFitTheirFields::initTestCase() {
   basLib::ShowSplash(0, 12);
   if (auto* splash = gui::FindForm<frmSplash>()) {
     fits_[u"frmSplash/lblCopyright"_qs] = Measure(*splash->lblCopyright);
+    fits_[u"frmSplash/lblAppTitle"_qs] = InsideItsWindow(*splash->lblAppTitle);
+    fits_[u"frmSplash/lblVersion"_qs] = InsideItsWindow(*splash->lblVersion);
   }
   basLib::CloseSplash();
+}
+
+void tst_TextsFitTheirFields::MeasureTheMessageBoxes() {
+  MeasuringMessageBox boxes(fits_);
+  const testing_support::ScopedNumberSigns japanese({u'.', u','});
+  frmMain* calculator = Module1::LoadMainForm();
+  calculator->show();
+  QVERIFY(QTest::qWaitForWindowExposed(calculator));
+  auto* dividend = calculator->findChild<QLineEdit*>("txtWa");
+  auto* divisor = calculator->findChild<QLineEdit*>("txtWr");
+  auto* equals = calculator->findChild<QPushButton*>("cmdKe");
+  const QList<std::pair<QString, QString>> inputs = {
+      {u""_qs, u""_qs}, {u""_qs, u"3"_qs}, {u"abc"_qs, u"2"_qs}, {u"5"_qs, u"0"_qs}};
+  for (const auto& [wa, wr] : inputs) {
+    dividend->setText(wa);
+    divisor->setText(wr);
+    equals->click();
+  }
+  // Memory running out while the dividend is read: the fifth box, then the eleven-line report.
+  dividend->setText(QString(1000, u'7'));
+  divisor->setText(u"2"_qs);
+  {
+    testing_support::AllocationLimit limit(1024);
+    boxes.Limit = &limit;
+    equals->click();
+    boxes.Limit = nullptr;
+  }
+  delete calculator;
+
+  // The launcher finds no tool in an empty registry and says so.
+  const testing_support::FakeRegistry registry;
+  frmAbout about;
+  about.StartSysInfo();
+  QCOMPARE(boxes.Failures, QStringList());
+  QCOMPARE(boxes.Lines.value(u"ｴﾗｰの通知"_qs), 11);
 }
 
 void tst_TextsFitTheirFields::drawsInAFaceItAsksFor() {
@@ -158,6 +263,15 @@ void tst_TextsFitTheirFields::textFitsItsControl_data() {
   QTest::newRow("the system-information button")  << "frmAbout/cmdSysInfo";
   QTest::newRow("the dialog's copyright")         << "frmAbout/lblCopyright";
   QTest::newRow("the splash's copyright")         << "frmSplash/lblCopyright";
+  QTest::newRow("the splash's title")             << "frmSplash/lblAppTitle";
+  QTest::newRow("the splash's version")           << "frmSplash/lblVersion";
+  QTest::newRow("the box ｴﾗｰ1")                    << u"box/ｴﾗｰ1"_qs;
+  QTest::newRow("the box ｴﾗｰ2")                    << u"box/ｴﾗｰ2"_qs;
+  QTest::newRow("the box ｴﾗｰ3")                    << u"box/ｴﾗｰ3"_qs;
+  QTest::newRow("the box ｴﾗｰ4")                    << u"box/ｴﾗｰ4"_qs;
+  QTest::newRow("the box ｴﾗｰ5")                    << u"box/ｴﾗｰ5"_qs;
+  QTest::newRow("the report's eleven lines")      << u"box/ｴﾗｰの通知"_qs;
+  QTest::newRow("the tool's unavailable message") << "box/Veltano";
   // clang-format on
 }
 
