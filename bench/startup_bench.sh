@@ -31,7 +31,8 @@ measure() {  # window-name program -> "complete_ms rss_kb"
     awk -F= '/^complete_ms=/{c=$2} /^rss_kb=/{r=$2} END{print c, r}'
 }
 
-median() { sort -n | awk '{v[NR]=$1} END{print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+# shellcheck source=rotation.sh
+. "$root/bench/rotation.sh"
 
 names=(veltano minimal)
 windows=(Veltano Minimal)
@@ -41,30 +42,12 @@ if [ -n "$xcalc" ]; then
   windows+=(Calculator)
   programs+=("$xcalc")
 fi
-count=${#names[@]}
-
 samples=$(mktemp)
 trap 'rm -f "$samples"; x_session_stop' EXIT
-for ((k = 0; k < count; k++)); do  # warm the page cache for all of them
-  measure "${windows[k]}" "${programs[k]}" >/dev/null
-done
-for ((i = 0; i < runs; i++)); do
-  for ((j = 0; j < count; j++)); do
-    k=$(((i + j) % count))
-    echo "${names[k]} $(measure "${windows[k]}" "${programs[k]}")" >>"$samples"
-  done
-done
+rotation_run "$runs" "$samples"
 
 echo "runs: $runs of each, order rotating, one X server"
-printf '| program | visually complete (median ms) | resident memory (median kB) |\n|---|---|---|\n'
-for name in "${names[@]}"; do
-  t=$(awk -v n="$name" '$1==n{print $2}' "$samples" | median)
-  r=$(awk -v n="$name" '$1==n{print $3}' "$samples" | median)
-  printf '| %s | %.1f | %d |\n' "$name" "$t" "$r"
-  eval "time_$name=$t rss_$name=$r"
-done
-awk -v v="$time_veltano" -v m="$time_minimal" -v vr="$rss_veltano" -v mr="$rss_minimal" \
-  'BEGIN{printf "veltano / minimal: time %.2f, memory %.2f\n", v/m, vr/mr}'
+rotation_report "$samples"
 if [ -n "$xcalc" ]; then
   awk -v v="$time_veltano" -v x="$time_xcalc" \
     'BEGIN{printf "veltano / xcalc: time %.2f\n", v/x}'
