@@ -10,6 +10,7 @@
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
 #include "forms/frmSplash.h"
+#include "platform/gui/look/Pictures.h"
 #include "platform/gui/services/Forms.h"
 #include "platform/gui/services/QtText.h"
 #include "platform/gui/services/ResourcePicture.h"
@@ -71,9 +72,10 @@ void ShowSplash(std::int16_t loadingMax, std::int16_t titleFontSize) {
   splash.lblAppTitle->setCaption(gui::ToQString(app.Title));
   splash.lblVersion->setCaption(u"Ver."_qs + VersionNumbers());
   splash.lblCopyright->setText(gui::ToQString(app.LegalCopyright));
-  const QPixmap picture = gui::LoadResPicture(101);
+  const QPixmap picture =
+      gui::ScaledForLayout(gui::LoadResPicture(101), splash.devicePixelRatioF());
   splash.imgSplash->setPixmap(picture);
-  splash.imgSplash->resize(picture.size());
+  splash.imgSplash->resize(picture.deviceIndependentSize().toSize());
   if (loadingMax != 0) {
     splash.LoadingMaxValue = loadingMax;
     splash.shpLoadingMax->show();
@@ -107,7 +109,8 @@ void ShowVersionInfo(const QString& createDate, const QString& updateDate,
         const QString title = gui::ToQString(app.Title);
         about->setWindowTitle(title + u" のﾊﾞｰｼﾞｮﾝ情報"_qs);
         if (calculator != nullptr) {
-          about->imgIcon->setPixmap(calculator->windowIcon().pixmap(32, 32));
+          about->imgIcon->setPixmap(calculator->windowIcon().pixmap(
+              about->imgIcon->size(), about->imgIcon->devicePixelRatioF()));
         }
         ShowField(*about->txtTitle, title);
         ShowField(*about->txtVersion, u"ﾊﾞｰｼﾞｮﾝ "_qs + VersionNumbers());

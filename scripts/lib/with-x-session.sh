@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command on a headless desktop of its own (scripts/lib/x-session.sh) and ends the
 # desktop afterwards; the command's exit status is this script's.
-#   scripts/lib/with-x-session.sh [--size WxH] [--window-manager] -- COMMAND [ARGS...]
+#   scripts/lib/with-x-session.sh [--size WxH] [--dpi N] [--window-manager] -- COMMAND [ARGS...]
 set -euo pipefail
 # shellcheck source=x-session.sh
 . "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
@@ -10,7 +10,8 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
   options+=("$1")
   shift
 done
-[ "${1:-}" = -- ] || { echo "usage: $0 [--size WxH] [--window-manager] -- COMMAND..." >&2; exit 2; }
+[ "${1:-}" = -- ] ||
+  { echo "usage: $0 [--size WxH] [--dpi N] [--window-manager] -- COMMAND..." >&2; exit 2; }
 shift
 x_session_start "${options[@]}"
 trap x_session_stop EXIT

@@ -2,9 +2,10 @@
 # display, and, when asked, a window manager (openbox) that frames and activates windows as a
 # desktop does. Needs Debian's xvfb, x11-utils (xprop) and, with a window manager, openbox.
 #
-#   x_session_start [--size WxH] [--window-manager] [--state DIR]
-#       exports DISPLAY; with --state, writes DISPLAY and the server's processes to DIR so
-#       that another process (a later test) can join the session and stop it
+#   x_session_start [--size WxH] [--dpi N] [--window-manager] [--state DIR]
+#       exports DISPLAY; --dpi sets the desktop's font DPI (Xft.dpi), as a desktop's scaling
+#       setting does; with --state, writes DISPLAY and the server's processes to DIR so that
+#       another process (a later test) can join the session and stop it
 #   x_session_stop [--state DIR]
 #       ends the window manager and the server of this shell, or of the session in DIR
 
@@ -19,10 +20,11 @@ x_session_wait() {  # seconds command...: true once the command succeeds
 }
 
 x_session_start() {
-  local size=1024x768 manager=0 state="" number
+  local size=1024x768 manager=0 state="" dpi="" number
   while [ $# -gt 0 ]; do
     case $1 in
       --size) size=$2; shift ;;
+      --dpi) dpi=$2; shift ;;
       --window-manager) manager=1 ;;
       --state) state=$2; shift ;;
       *) echo "x_session_start: unknown option $1" >&2; return 2 ;;
@@ -31,9 +33,10 @@ x_session_start() {
   done
   command -v Xvfb >/dev/null || { echo "x-session: Xvfb is needed (Debian's xvfb)" >&2; return 2; }
   # The server picks a free display and writes its number; it keeps none of our descriptors,
-  # so that a test that starts it can end while the server goes on.
+  # so that a test that starts it can end while the server goes on. Without -noreset it would
+  # forget the root window's properties (Xft.dpi among them) whenever its last client left.
   X_SESSION_NUMBER_FILE=$(mktemp)
-  setsid Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp \
+  setsid Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
     3>"$X_SESSION_NUMBER_FILE" </dev/null >/dev/null 2>&1 &
   X_SESSION_SERVER=$!
   X_SESSION_MANAGER=""
@@ -47,6 +50,9 @@ x_session_start() {
   unset XAUTHORITY WAYLAND_DISPLAY
   x_session_wait 10 xprop -root -len 0 _NET_NONE ||
     { echo "x-session: no X server answers on $DISPLAY" >&2; return 1; }
+  if [ -n "$dpi" ]; then
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s' "$dpi")"
+  fi
   if [ "$manager" = 1 ]; then
     command -v openbox >/dev/null || { echo "x-session: openbox is needed" >&2; return 2; }
     setsid openbox </dev/null >/dev/null 2>&1 &

@@ -5,13 +5,25 @@
 
 namespace gui {
 
-// Layouts are written in twips, 1440 to the inch: 15 twips make one logical pixel at 96 dpi.
-constexpr int Twips(int twips) { return (twips + 7) / 15; }
+// The logical DPI that layouts in twips are drawn at: the primary screen's, the DPI that Qt
+// also turns the fonts' points into pixels with; 96 without a screen. Qt's high-DPI scaling
+// keeps it at 96 and scales the whole window instead, unless its scale factor is rounded away
+// from the font DPI (QT_SCALE_FACTOR_ROUNDING_POLICY) or turned off.
+double LayoutDpi();
 
-constexpr QRect TwipsRect(int left, int top, int width, int height) {
+// Twips, 1440 to the inch, in logical pixels at a DPI: 15 twips to a pixel at 96 dpi, 12 at
+// 120, 10 at 144, 7.5 at 192. Text in points and layout in twips then grow together.
+constexpr int TwipsAt(int twips, double dpi) {
+  return static_cast<int>(static_cast<double>(twips) * dpi / 1440.0 + 0.5);
+}
+
+// At the layout DPI.
+inline int Twips(int twips) { return TwipsAt(twips, LayoutDpi()); }
+
+inline QRect TwipsRect(int left, int top, int width, int height) {
   return {Twips(left), Twips(top), Twips(width), Twips(height)};
 }
 
-constexpr QSize TwipsSize(int width, int height) { return {Twips(width), Twips(height)}; }
+inline QSize TwipsSize(int width, int height) { return {Twips(width), Twips(height)}; }
 
 }  // namespace gui
