@@ -1,12 +1,15 @@
 #include "app/StartApplication.h"
 
 #include <QDir>
+#include <cstdio>
 
+#include "app/CommandLine.h"
 #include "modules/Module1.h"
 #include "platform/gui/errors/Application.h"
-#include "platform/gui/errors/NoDisplay.h"
+#include "platform/gui/errors/StartupFailure.h"
 #include "platform/gui/errors/UntrappedError.h"
 #include "platform/gui/look/Fonts.h"
+#include "platform/gui/services/ProcessTerminator.h"
 #include "platform/gui/services/QtText.h"
 #include "platform/gui/services/QtTranslation.h"
 #include "platform/gui/services/ResourcePicture.h"
@@ -16,9 +19,17 @@
 std::unique_ptr<gui::Application> StartApplication(int& argc, char** argv) {
   std::unique_ptr<gui::Application> app;
   {
-    const gui::NoDisplayExit clearly;
+    const gui::StartupFailureExit clearly;
     app = std::make_unique<gui::Application>(argc, argv);
   }
+#ifndef _WIN32
+  // What Qt left of the command line is nothing Veltano takes.
+  if (const std::optional<QString> refusal = RefusalOf(QCoreApplication::arguments())) {
+    std::fprintf(stderr, "%s\n", refusal->toLocal8Bit().constData());
+    gui::End(kUsageExitCode);
+    return app;
+  }
+#endif
   runtime::SetExecutablePath(
       gui::ToU16(QDir::toNativeSeparators(QCoreApplication::applicationFilePath())));
   QApplication::setFont(gui::DefaultFormFont());

@@ -113,7 +113,9 @@ int main(int argc, char** argv) {
   const testing_support::GermanNumberSigns german;
   RecordingMessageBox boxes;
   RecordingTerminator terminator;
-  const std::unique_ptr<gui::Application> app = StartApplication(argc, argv);
+  // The program is started without arguments; the test's own are QtTest's.
+  int programArgc = 1;
+  const std::unique_ptr<gui::Application> app = StartApplication(programArgc, argv);
   tst_StartApplication test(boxes, terminator);
   return QTest::qExec(&test, argc, argv);
 }

@@ -1,8 +1,7 @@
-#include "platform/gui/errors/NoDisplay.h"
+#include "platform/gui/errors/StartupFailure.h"
 
 #include <QByteArray>
-#include <QList>
-#include <QString>
+#include <QRegularExpression>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,12 +9,11 @@ namespace gui {
 namespace {
 
 struct Held {
-  QtMsgType Type;
+  StartupMessage Said;
   QByteArray File;
   int Line;
   QByteArray Function;
   QByteArray Category;
-  QString Message;
 };
 
 QList<Held>& HeldMessages() {
@@ -23,37 +21,110 @@ QList<Held>& HeldMessages() {
   return held;
 }
 
+// The first message that matches, with its first capture.
+QString Find(const QList<StartupMessage>& said, const QString& pattern) {
+  const QRegularExpression expression(pattern);
+  for (const StartupMessage& message : said) {
+    const QRegularExpressionMatch match = expression.match(message.Text);
+    if (match.hasMatch()) {
+      return match.lastCapturedIndex() >= 1 ? match.captured(1) : message.Text;
+    }
+  }
+  return {};
+}
+
+QString Said(const QList<StartupMessage>& said, const QString& pattern) {
+  const QRegularExpression expression(pattern);
+  for (const StartupMessage& message : said) {
+    if (expression.match(message.Text).hasMatch()) {
+      return message.Text.trimmed();
+    }
+  }
+  return {};
+}
+
+QString Lines(const QString& japanese, const QString& english) {
+  return u"veltano: "_qs + japanese + u"\nveltano: "_qs + english + u'\n';
+}
+
 void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type != QtFatalMsg) {
-    HeldMessages().append(
-        {type, context.file, context.line, context.function, context.category, message});
+    HeldMessages().append({{type, QString::fromUtf8(context.category), message},
+                           context.file,
+                           context.line,
+                           context.function,
+                           context.category});
     return;
   }
-  // The only fatal error before the application object exists: no window system to show on.
-  std::fputs(
-      "veltano: 画面に接続できません。デスクトップのセッションから起動してください。\n"
-      "veltano: cannot open a display (neither DISPLAY nor WAYLAND_DISPLAY can be used); "
-      "start it from a desktop session, or under Xvfb with xvfb-run.\n",
-      stderr);
+  QList<StartupMessage> said;
+  for (const Held& held : HeldMessages()) {
+    said << held.Said;
+  }
+  const QString text = StartupFailureText(said, message, qEnvironmentVariable("DISPLAY"),
+                                          qEnvironmentVariable("WAYLAND_DISPLAY"));
+  std::fputs(text.toLocal8Bit().constData(), stderr);
   std::fflush(stderr);
   std::_Exit(1);
 }
 
 }  // namespace
 
-NoDisplayExit::NoDisplayExit() : previous_(qInstallMessageHandler(WhileStarting)) {
+QString StartupFailureText(const QList<StartupMessage>& said, const QString& fatal,
+                           const QString& display, const QString& waylandDisplay) {
+  const QString available =
+      QRegularExpression(u"Available platform plugins are: ([^\\n]*?)\\.?\\s*$"_qs)
+          .match(fatal)
+          .captured(1);
+  const QString unknown = Find(said, u"Could not find the Qt platform plugin \"([^\"]*)\""_qs);
+  if (!unknown.isEmpty()) {
+    return Lines(u"画面を扱う Qt のプラグイン「%1」がありません。"_qs.arg(unknown),
+                 u"Qt has no platform plug-in \"%1\" (QT_QPA_PLATFORM or -platform asks for it); "
+                 u"available: %2."_qs.arg(unknown, available));
+  }
+  const QString wayland = Said(said, u"wl_display"_qs);
+  const QString failedPlugin = Find(said, u"Could not load the Qt platform plugin \"([^\"]*)\""_qs);
+  if (failedPlugin.startsWith(u"wayland"_qs) || !wayland.isEmpty()) {
+    const QString socket = waylandDisplay.isEmpty() ? u"wayland-0"_qs : waylandDisplay;
+    return Lines(u"Wayland の画面 (%1) に接続できません。"_qs.arg(socket),
+                 u"cannot connect to the Wayland compositor \"%1\"; Qt says: %2"_qs.arg(
+                     socket, wayland.isEmpty() ? failedPlugin : wayland));
+  }
+  const QString xcb = Said(said, u"could not connect to display"_qs);
+  const QString xDisplay = Find(said, u"could not connect to display (\\S+)"_qs);
+  if (!xcb.isEmpty() && !xDisplay.isEmpty()) {
+    return Lines(u"画面 %1 に接続できません。"_qs.arg(xDisplay),
+                 u"cannot connect to the X display %1; Qt says: %2"_qs.arg(xDisplay, xcb));
+  }
+  if (!xcb.isEmpty() && display.isEmpty() && waylandDisplay.isEmpty()) {
+    return Lines(u"画面に接続できません。デスクトップのセッションから起動してください。"_qs,
+                 u"cannot open a display (neither DISPLAY nor WAYLAND_DISPLAY is set); start it "
+                 u"from a desktop session."_qs);
+  }
+  // Anything else Qt reports: its own words, first the plug-in's.
+  QString why = failedPlugin.isEmpty() ? QString() : u"plug-in \"%1\": "_qs.arg(failedPlugin);
+  for (const StartupMessage& message : said) {
+    if (message.Type != QtDebugMsg && message.Type != QtInfoMsg) {
+      why += message.Text.trimmed() + u"; "_qs;
+    }
+  }
+  why += fatal.section(u'\n', 0, 0).trimmed();
+  return Lines(u"画面を扱う Qt のプラグインを起動できません。"_qs,
+               u"Qt cannot start its platform plug-in: %1"_qs.arg(why));
+}
+
+StartupFailureExit::StartupFailureExit() : previous_(qInstallMessageHandler(WhileStarting)) {
   HeldMessages().clear();
 }
 
-NoDisplayExit::~NoDisplayExit() {
+StartupFailureExit::~StartupFailureExit() {
   qInstallMessageHandler(previous_);
   for (const Held& held : HeldMessages()) {
     const QMessageLogContext context(held.File.constData(), held.Line, held.Function.constData(),
                                      held.Category.constData());
     if (previous_ != nullptr) {
-      previous_(held.Type, context, held.Message);
+      previous_(held.Said.Type, context, held.Said.Text);
     } else {
-      qt_message_output(held.Type, context, held.Message);
+      qt_message_output(held.Said.Type, context, held.Said.Text);
     }
   }
   HeldMessages().clear();

@@ -1,18 +1,35 @@
 #pragma once
 
+#include <QList>
+#include <QString>
 #include <QtGlobal>
 
 namespace gui {
 
-// While it lives (around the making of the application object), a start without any display
-// ends with a short message and exit code 1 instead of Qt's abort (exit code 134) with its
-// advice to reinstall. Qt's own messages of the attempt are shown only if the start succeeds.
-class NoDisplayExit {
+// What Qt said while the application object was being made.
+struct StartupMessage {
+  QtMsgType Type = QtDebugMsg;
+  QString Category;
+  QString Text;
+};
+
+// What the program says when Qt cannot start its platform plug-in, in Japanese and in English,
+// one line each: the real cause as Qt reported it (an unknown plug-in, with those that are
+// installed; a Wayland compositor or an X display that does not answer), or that there is no
+// display at all. Environment is that of the program (DISPLAY, WAYLAND_DISPLAY).
+QString StartupFailureText(const QList<StartupMessage>& said, const QString& fatal,
+                           const QString& display, const QString& waylandDisplay);
+
+// While it lives (around the making of the application object), a start that Qt cannot carry
+// out ends with StartupFailureText on standard error and exit code 1, instead of Qt's abort
+// (exit code 134) with its advice to reinstall. Qt's own messages of the attempt are passed on
+// only if the start succeeds.
+class StartupFailureExit {
  public:
-  NoDisplayExit();
-  ~NoDisplayExit();
-  NoDisplayExit(const NoDisplayExit&) = delete;
-  NoDisplayExit& operator=(const NoDisplayExit&) = delete;
+  StartupFailureExit();
+  ~StartupFailureExit();
+  StartupFailureExit(const StartupFailureExit&) = delete;
+  StartupFailureExit& operator=(const StartupFailureExit&) = delete;
 
  private:
   QtMessageHandler previous_;
