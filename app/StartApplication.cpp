@@ -8,6 +8,7 @@
 #include "platform/gui/errors/Application.h"
 #include "platform/gui/errors/StartupFailure.h"
 #include "platform/gui/errors/UntrappedError.h"
+#include "platform/gui/look/DesktopColours.h"
 #include "platform/gui/look/Fonts.h"
 #include "platform/gui/services/ProcessTerminator.h"
 #include "platform/gui/services/QtText.h"
@@ -32,6 +33,7 @@ std::unique_ptr<gui::Application> StartApplication(int& argc, char** argv) {
 #endif
   runtime::SetExecutablePath(
       gui::ToU16(QDir::toNativeSeparators(QCoreApplication::applicationFilePath())));
+  gui::FollowDesktopColours();
   QApplication::setFont(gui::DefaultFormFont());
   QApplication::setWindowIcon(gui::ApplicationIcon());
   gui::ReadUserNumberSigns();

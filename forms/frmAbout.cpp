@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "platform/gui/errors/ShowErrorReport.h"
+#include "platform/gui/look/Contrast.h"
 #include "platform/gui/look/Fonts.h"
 #include "platform/gui/look/Twips.h"
 #include "platform/gui/services/MessageBoxPresenter.h"
@@ -139,9 +140,13 @@ frmAbout::frmAbout(QWidget* parent)
   Label3->setBuddy(txtUpdateDate);
   txtVersionUp->setAccessibleName(u"今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要"_qs);
 
-  QPalette black = lblDisclaimer->palette();
-  black.setColor(QPalette::WindowText, Qt::black);
-  lblDisclaimer->setPalette(black);
+  // Black, unless the desktop's face is dark (a dark or high-contrast scheme): then the text
+  // colour that belongs with that face.
+  QPalette disclaimer = lblDisclaimer->palette();
+  if (gui::IsReadable(Qt::black, disclaimer.color(lblDisclaimer->backgroundRole()))) {
+    disclaimer.setColor(QPalette::WindowText, Qt::black);
+  }
+  lblDisclaimer->setPalette(disclaimer);
   lblDisclaimer->setWordWrap(true);
   lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QScreen>
 
+#include "platform/gui/look/Contrast.h"
 #include "platform/gui/look/Fonts.h"
 #include "platform/gui/look/Twips.h"
 #include "platform/gui/native/BorderOnly.h"
@@ -46,9 +47,15 @@ frmSplash::frmSplash(QWidget* parent)
   setWindowTitle(QString());
   setFont(gui::DefaultFormFont());
   setFixedSize(gui::TwipsSize(4965, 3000));
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
+  // White, with the labels in the button-text colour; where the desktop's button text is light
+  // (a dark or high-contrast scheme) it would vanish on white, and the splash takes the button
+  // face that the colour belongs with instead.
+  QPalette background = palette();
+  const QColor buttonText = background.color(QPalette::ButtonText);
+  background.setColor(QPalette::Window, gui::IsReadable(buttonText, Qt::white)
+                                            ? QColor(Qt::white)
+                                            : background.color(QPalette::Button));
+  setPalette(background);
   setAutoFillBackground(true);
   setFocusPolicy(Qt::NoFocus);
 

@@ -48,4 +48,24 @@ wine_start_desktop() {  # [WxH]
   return 1
 }
 
+# One of Windows' high-contrast colour schemes, as the Colors key of the user's settings holds
+# it: high-contrast-black (white on black) or high-contrast-white (black on white).
+wine_colour_scheme() {  # name
+  local light="255 255 255" dark="0 0 0" name
+  if [ "$1" = high-contrast-white ]; then
+    light="0 0 0" dark="255 255 255"
+  fi
+  for name in Background ButtonFace ButtonLight ButtonShadow InfoWindow Menu Window AppWorkspace \
+              ActiveTitle InactiveTitle; do
+    wine_reg add 'HKCU\Control Panel\Colors' /v "$name" /d "$dark" /f >/dev/null
+  done
+  for name in ButtonText ButtonHilight ButtonDkShadow InfoText MenuText WindowText WindowFrame \
+              TitleText InactiveTitleText; do
+    wine_reg add 'HKCU\Control Panel\Colors' /v "$name" /d "$light" /f >/dev/null
+  done
+  wine_reg add 'HKCU\Control Panel\Colors' /v Hilight /d "26 235 255" /f >/dev/null
+  wine_reg add 'HKCU\Control Panel\Colors' /v HilightText /d "$dark" /f >/dev/null
+  wine_reg add 'HKCU\Control Panel\Colors' /v GrayText /d "63 242 63" /f >/dev/null
+}
+
 wine_stop() { wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true; }

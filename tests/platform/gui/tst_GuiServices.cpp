@@ -9,6 +9,7 @@
 #include "RecordingTerminator.h"
 #include "platform/gui/errors/Application.h"
 #include "platform/gui/errors/UntrappedError.h"
+#include "platform/gui/look/Contrast.h"
 #include "platform/gui/services/MessageBoxPresenter.h"
 #include "platform/gui/services/ResourcePicture.h"
 #include "platform/runtime/ErrorInfo.h"
@@ -27,6 +28,8 @@ class tst_GuiServices : public QObject {
   void aMissingTitleIsTheApplicationTitle();
   void anErrorEscapingAHandlerEndsInTheRuntimeBox();
   void anUnknownBitmapIsError326();
+  void measuresContrastAsWcagDoes_data();
+  void measuresContrastAsWcagDoes();
 };
 
 void tst_GuiServices::realBoxShowsWhatTheFlagsSay_data() {
@@ -110,6 +113,32 @@ void tst_GuiServices::anUnknownBitmapIsError326() {
   } catch (const runtime::RuntimeError& error) {
     QCOMPARE(error.Info().Number, 326);
   }
+}
+
+void tst_GuiServices::measuresContrastAsWcagDoes_data() {
+  QTest::addColumn<QColor>("text");
+  QTest::addColumn<QColor>("background");
+  QTest::addColumn<double>("ratio");
+  QTest::addColumn<bool>("readable");
+  // clang-format off
+  QTest::newRow("black on white")                  << QColor(QRgb(0x000000)) << QColor(QRgb(0xFFFFFF)) << 21.0  << true;
+  QTest::newRow("the same colour")                 << QColor(QRgb(0x808080)) << QColor(QRgb(0x808080)) << 1.0   << false;
+  QTest::newRow("the lightest grey that passes")   << QColor(QRgb(0x767676)) << QColor(QRgb(0xFFFFFF)) << 4.54  << true;
+  QTest::newRow("one step lighter fails")          << QColor(QRgb(0x777777)) << QColor(QRgb(0xFFFFFF)) << 4.48  << false;
+  QTest::newRow("dark theme's text on white")      << QColor(QRgb(0xF0F0F0)) << QColor(QRgb(0xFFFFFF)) << 1.14  << false;
+  QTest::newRow("black on the dark theme's face")  << QColor(QRgb(0x000000)) << QColor(QRgb(0x323232)) << 1.64  << false;
+  // clang-format on
+}
+
+void tst_GuiServices::measuresContrastAsWcagDoes() {
+  QFETCH(QColor, text);
+  QFETCH(QColor, background);
+  QFETCH(double, ratio);
+  QFETCH(bool, readable);
+  QVERIFY2(qAbs(gui::ContrastRatio(text, background) - ratio) < 0.01,
+           qPrintable(QString::number(gui::ContrastRatio(text, background))));
+  QCOMPARE(gui::ContrastRatio(background, text), gui::ContrastRatio(text, background));
+  QCOMPARE(gui::IsReadable(text, background), readable);
 }
 
 // Desktop themes put pictures on standard buttons (a tick on OK); the program's boxes must not
