@@ -16,7 +16,7 @@
 #include "platform/gui/services/QtText.h"
 #include "platform/gui/services/ResourcePicture.h"
 #include "platform/gui/widgets/Announcement.h"
-#include "platform/gui/widgets/LengthLimit.h"
+#include "platform/gui/widgets/NumberBoxInput.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/ErrorInfo.h"
 #include "platform/runtime/ErrorTrap.h"
@@ -41,7 +41,7 @@ QLineEdit* MakeNumberBox(QWidget* form, const char* name, const QString& accessi
   // The box's limit refuses whole what would pass it. Qt's own maximum length, one character
   // beyond, cuts what comes in before the box looks at it: a paste of megabytes then goes no
   // further than that character (Qt records every inserted character for undo).
-  box->setValidator(new gui::LengthLimit(kLongestText, *box));
+  box->setValidator(new gui::NumberBoxInput(kLongestText, *box));
   box->setMaxLength(kLongestText + 1);
   return box;
 }

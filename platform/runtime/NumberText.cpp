@@ -34,6 +34,10 @@ constexpr bool IsBlank(char16_t folded) noexcept { return folded == u' ' || fold
 constexpr bool IsSpaceLike(char16_t c) noexcept { return c == u' ' || c == 0x00A0 || c == 0x202F; }
 constexpr bool IsDigit(char16_t folded) noexcept { return folded >= u'0' && folded <= u'9'; }
 
+// The apostrophe and the right single quotation mark (U+2019): where the user's grouping sign
+// is one of them (U+2019 in Switzerland), people type the apostrophe of their keyboard.
+constexpr bool IsApostropheLike(char16_t c) noexcept { return c == u'\'' || c == 0x2019; }
+
 // Exponents are kept to this many digits: larger ones over- or underflow whatever the mantissa,
 // as no text that fits in memory has enough digits to bring them back into range.
 constexpr std::size_t kMaxExponentDigits = 10;
@@ -41,7 +45,12 @@ constexpr std::size_t kMaxExponentDigits = 10;
 class Scanner {
  public:
   Scanner(std::u16string_view text, const NumberSigns& signs)
-      : text_(text), decimal_(Fold(signs.Decimal)), grouping_(Fold(signs.Grouping)) {
+      : text_(text),
+        zero_(signs.Zero),
+        decimal_(Folded(signs.Decimal)),
+        grouping_(Folded(signs.Grouping)),
+        lowestGroup_(signs.LowestGroup),
+        higherGroups_(signs.HigherGroups) {
     if (grouping_ == decimal_) {
       grouping_ = 0;
     }
@@ -90,7 +99,15 @@ class Scanner {
   }
 
  private:
-  char16_t Peek() const noexcept { return pos_ < text_.size() ? Fold(text_[pos_]) : u'\0'; }
+  // The ASCII a character stands for: the user's own digits, then the forms Fold takes.
+  char16_t Folded(char16_t c) const noexcept {
+    if (zero_ != u'0' && c >= zero_ && c <= zero_ + 9) {
+      return static_cast<char16_t>(u'0' + (c - zero_));
+    }
+    return Fold(c);
+  }
+
+  char16_t Peek() const noexcept { return pos_ < text_.size() ? Folded(text_[pos_]) : u'\0'; }
 
   void SkipBlanks() noexcept {
     while (pos_ < text_.size() && IsBlank(Peek())) {
@@ -98,7 +115,8 @@ class Scanner {
     }
   }
 
-  // Plain digits, or groups of three after a first group of one to three ("1,234,567").
+  // Plain digits, or grouped: a first group of one digit up to a higher group's size, higher
+  // groups after it, and the lowest group last ("1,234,567"; in India "12,34,567").
   bool IntegerPart(std::string& out) {
     std::size_t groupLength = 0;
     bool grouped = false;
@@ -108,7 +126,8 @@ class Scanner {
         AddIntegerDigit(c, out);
         ++groupLength;
       } else if (IsGroupingAt(c)) {
-        const bool goodGroup = grouped ? groupLength == 3 : (groupLength >= 1 && groupLength <= 3);
+        const bool goodGroup = grouped ? groupLength == higherGroups_
+                                       : (groupLength >= 1 && groupLength <= higherGroups_);
         if (!goodGroup) {
           return false;
         }
@@ -119,16 +138,17 @@ class Scanner {
       }
       ++pos_;
     }
-    return !grouped || groupLength == 3;
+    return !grouped || groupLength == lowestGroup_;
   }
 
   // A plain space between digits groups them; before anything else it is a blank.
   bool IsGroupingAt(char16_t c) const noexcept {
-    const bool sign = c == grouping_ || (spaceGrouping_ && IsSpaceLike(c));
+    const bool sign = c == grouping_ || (spaceGrouping_ && IsSpaceLike(c)) ||
+                      (IsApostropheLike(grouping_) && IsApostropheLike(c));
     if (grouping_ == 0 || !sign) {
       return false;
     }
-    return c != u' ' || (pos_ + 1 < text_.size() && IsDigit(Fold(text_[pos_ + 1])));
+    return c != u' ' || (pos_ + 1 < text_.size() && IsDigit(Folded(text_[pos_ + 1])));
   }
 
   void AddIntegerDigit(char16_t c, std::string& out) {
@@ -196,8 +216,11 @@ class Scanner {
   }
 
   std::u16string_view text_;
+  char16_t zero_;
   char16_t decimal_;
   char16_t grouping_;
+  std::size_t lowestGroup_;
+  std::size_t higherGroups_;
   bool spaceGrouping_ = false;
   std::size_t pos_ = 0;
   bool negative_ = false;

@@ -6,14 +6,22 @@
 
 namespace runtime {
 
-// The user's decimal and grouping signs. The program reads them once at start-up from the
-// platform and hands them to every conversion; the conversions never look them up themselves.
+// How the user writes numbers: decimal and grouping signs, digits and the size of the groups.
+// The program reads them once at start-up from the platform and hands them to every
+// conversion; the conversions never look them up themselves.
 struct NumberSigns {
   char16_t Decimal = u'.';
   char16_t Grouping = u',';
+  // The user's digit zero; the nine characters after it are the other digits (U+0660 and on
+  // where Arabic-Indic digits are the locale's). ASCII and full-width digits are read too.
+  char16_t Zero = u'0';
+  // Digits in the group next to the decimal sign, and in each group further up: 3 and 3
+  // (1,000,000), or 3 and 2 where the locale groups as India does (10,00,000).
+  std::uint8_t LowestGroup = 3;
+  std::uint8_t HigherGroups = 3;
 };
 
-// The signs read at start-up; before that, "." and ",".
+// The signs read at start-up; before that, "." and "," with groups of three.
 NumberSigns& UserNumberSigns();
 
 struct ParsedDouble {

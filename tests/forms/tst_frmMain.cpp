@@ -70,6 +70,7 @@ class tst_frmMain : public QObject {
   void anUnexpectedErrorIsFollowedByTheReport();
   void refusesWholeWhatWouldMakeABoxTooLong_data();
   void refusesWholeWhatWouldMakeABoxTooLong();
+  void showsEverySpaceSignBlank();
   void escapeDoesNothing();
   void versionButtonAsksForTheHistory();
   void altAPressesTheVersionButton();
@@ -366,6 +367,24 @@ void tst_frmMain::refusesWholeWhatWouldMakeABoxTooLong() {
   QTest::keyClick(box, Qt::Key_Backspace);
   QCOMPARE(box->text(), before.chopped(before.isEmpty() ? 0 : 1));
   QToolTip::hideText();
+}
+
+void tst_frmMain::showsEverySpaceSignBlank() {
+  // A Swedish number, grouped with the no-break space as the user's locale writes it.
+  const testing_support::ScopedNumberSigns swedish({u',', u'\u00A0'});
+  QLineEdit* box = Box("txtWa");
+  QGuiApplication::clipboard()->setText(u"1\u00A0234"_qs);
+  QTest::keySequence(box, QKeySequence::Paste);
+  QTest::keyClicks(box, u"\u00A0567"_qs);
+  const QFontMetrics metrics(box->font());
+  for (QChar c : box->text()) {
+    QVERIFY2(c.isDigit() || metrics.boundingRect(c).isEmpty(),
+             qPrintable(u"U+%1 shows ink"_qs.arg(c.unicode(), 4, 16, QChar(u'0'))));
+  }
+  QCOMPARE(box->text().size(), 9);
+  Box("txtWr")->setText(u"1000"_qs);
+  QTest::mouseClick(Button("cmdKe"), Qt::LeftButton);
+  QCOMPARE(Result()->text(), u"1234...567"_qs);
 }
 
 void tst_frmMain::escapeDoesNothing() {

@@ -1,8 +1,9 @@
 // libFuzzer target for the number conversions and the remainder search.
 //
 // Input: one byte of mode (bit 0: decimal comma instead of point; bit 1: the rest is raw
-// UTF-16LE rather than UTF-8; bit 2: French signs, a comma and U+202F), then the dividend and
-// the divisor separated by a line feed.
+// UTF-16LE rather than UTF-8; bit 2: French signs, a comma and U+202F; bits 3 and 4: 1 for
+// Egypt's signs and Arabic-Indic digits, 2 for India's groups of two, 3 for Switzerland's ’),
+// then the dividend and the divisor separated by a line feed.
 // Checked on every input besides "no crash, no hang":
 //   - an accepted text converts to the same double as std::from_chars on its normalised form;
 //   - a result's quotient is the count the search defines, and its remainder text reads back
@@ -69,18 +70,27 @@ char16_t Plain(char16_t c) {
   return c;
 }
 
-// What an accepted text means: blanks, plus signs and grouping signs dropped (a space-like
-// grouping sign stands for all three spaces the README names), the decimal sign made a point,
-// everything else as it is.
+// What an accepted text means: the user's digits made ASCII, blanks, plus signs and grouping
+// signs dropped (a space-like grouping sign stands for all three spaces the README names, an
+// apostrophe-like one for both the apostrophe and ’), the decimal sign made a point, everything
+// else as it is.
 std::string Normalise(std::u16string_view text, const runtime::NumberSigns& signs) {
   const auto spaceLike = [](char16_t c) { return c == u' ' || c == 0x00A0 || c == 0x202F; };
+  const auto apostropheLike = [](char16_t c) { return c == u'\'' || c == 0x2019; };
+  const auto grouping = [&](char16_t c) {
+    return c == Plain(signs.Grouping) || (spaceLike(signs.Grouping) && spaceLike(c)) ||
+           (apostropheLike(signs.Grouping) && apostropheLike(c));
+  };
   std::string out;
   for (char16_t raw : text) {
-    const char16_t c = Plain(raw);
+    char16_t c = Plain(raw);
+    if (signs.Zero != u'0' && raw >= signs.Zero && raw <= signs.Zero + 9) {
+      c = static_cast<char16_t>(u'0' + (raw - signs.Zero));
+    }
     if (c == u' ' || c == u'\t' || c == u'+') continue;
     if (c == Plain(signs.Decimal)) {
       out += '.';
-    } else if (c == Plain(signs.Grouping) || (spaceLike(signs.Grouping) && spaceLike(c))) {
+    } else if (grouping(c)) {
       continue;
     } else {
       out += static_cast<char>(c);
@@ -148,6 +158,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (mode & 1) != 0 ? runtime::NumberSigns{u',', u'.'} : runtime::NumberSigns{u'.', u','};
   if ((mode & 4) != 0) {
     signs = {u',', u'\u202F'};
+  }
+  switch ((mode >> 3) & 3) {
+    case 1:
+      signs = {u'\u066B', u'\u066C', u'\u0660', 3, 3};
+      break;
+    case 2:
+      signs = {u'.', u',', u'0', 3, 2};
+      break;
+    case 3:
+      signs = {u'.', u'\u2019', u'0', 3, 3};
+      break;
+    default:
+      break;
   }
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::u16string input = (mode & 2) != 0 ? FromUtf16(bytes) : FromUtf8(bytes);

@@ -24,6 +24,15 @@ NumberSigns SignsOf(const QString& locale) {
   if (locale == u"sv"_qs) {
     return {u',', u'\u00A0'};
   }
+  if (locale == u"ar"_qs) {  // Egypt: Arabic-Indic digits, ٫ and ٬
+    return {u'\u066B', u'\u066C', u'\u0660', 3, 3};
+  }
+  if (locale == u"hi"_qs) {  // India: groups of two above the lowest three
+    return {u'.', u',', u'0', 3, 2};
+  }
+  if (locale == u"ch"_qs) {  // Switzerland: ’ between thousands
+    return {u'.', u'\u2019', u'0', 3, 3};
+  }
   if (locale == u"one sign for both"_qs) {
     // A user may set the same sign for both; it is then the decimal sign only.
     return {u'.', u'.'};
@@ -120,6 +129,19 @@ void tst_NumberText::parsesWithTheUsersSigns_data() {
   QTest::newRow("Swedish: a narrow no-break space")       << "sv" << u"10\u202F000"_qs         << 10000.0   << 0;
   QTest::newRow("Japanese: a space groups nothing")       << "ja" << "1 234"                   << 0.0       << 13;
   QTest::newRow("Japanese: nor a no-break space")         << "ja" << u"1\u00A0234"_qs          << 0.0       << 13;
+  QTest::newRow("Arabic: its own digits")                 << "ar" << u"٧"_qs                   << 7.0       << 0;
+  QTest::newRow("Arabic: its decimal sign")               << "ar" << u"٧٫٥"_qs                 << 7.5       << 0;
+  QTest::newRow("Arabic: its grouping sign")              << "ar" << u"١٬٠٠٠٬٠٠٠"_qs           << 1000000.0 << 0;
+  QTest::newRow("Arabic: ASCII and full-width digits too") << "ar" << u"1٬０٠0"_qs             << 1000.0    << 0;
+  QTest::newRow("Arabic: a point is no decimal sign")     << "ar" << u"٧.٥"_qs                 << 0.0       << 13;
+  QTest::newRow("India: one lakh")                        << "hi" << "1,00,000"                << 100000.0  << 0;
+  QTest::newRow("India: twelve lakh and more")            << "hi" << "12,34,567.5"             << 1234567.5 << 0;
+  QTest::newRow("India: a thousand")                      << "hi" << "1,234"                   << 1234.0    << 0;
+  QTest::newRow("India: groups of three above")           << "hi" << "100,000"                 << 0.0       << 13;
+  QTest::newRow("India: a short lowest group")            << "hi" << "1,00,00"                 << 0.0       << 13;
+  QTest::newRow("Switzerland: the typed apostrophe")      << "ch" << "1'000"                   << 1000.0    << 0;
+  QTest::newRow("Switzerland: its own ’")                 << "ch" << u"1’000’000.25"_qs        << 1000000.25 << 0;
+  QTest::newRow("Switzerland: an apostrophe misplaced")   << "ch" << "10'00"                   << 0.0       << 13;
   QTest::newRow("one sign for both: it is the decimal")   << "one sign for both" << "1.5"      << 1.5       << 0;
   QTest::newRow("one sign for both: it groups nothing")   << "one sign for both" << "1.000.000" << 0.0      << 13;
   // clang-format on
