@@ -39,7 +39,9 @@ windows_packages=(
 unit_packages=(
   xvfb x11-utils                                  # the tests of the built program
   weston qt6-wayland                              # the Wayland tests
-  dpkg-dev file desktop-file-utils appstream      # the Debian package and its check
+  qt6-gtk-platformtheme                           # the readability tests under GNOME's colours
+  dpkg-dev file desktop-file-utils appstream      # the Debian package and its check:
+  lintian devscripts man-db mandoc debootstrap    #   lintian, hardening, manual, fresh root
 )
 reader_packages=(xvfb x11-utils openbox orca speech-dispatcher at-spi2-core dbus xdotool)
 bench_packages=(xvfb x11-utils openbox x11-apps xdotool xclip)
