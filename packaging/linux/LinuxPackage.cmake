@@ -3,7 +3,7 @@
 include(GNUInstallDirs)
 
 install(TARGETS veltano RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-configure_file(veltano.desktop.in "${CMAKE_CURRENT_BINARY_DIR}/${VELTANO_EXE_NAME}.desktop" @ONLY)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/veltano.desktop.in" "${CMAKE_CURRENT_BINARY_DIR}/${VELTANO_EXE_NAME}.desktop" @ONLY)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/${VELTANO_EXE_NAME}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 # What software centres show of it: AppStream metainfo, named after its component id. A
@@ -20,13 +20,43 @@ if(VELTANO_SCREENSHOT_URL)
     </screenshot>
   </screenshots>")
 endif()
-configure_file(veltano.metainfo.xml.in
+configure_file("${CMAKE_CURRENT_LIST_DIR}/veltano.metainfo.xml.in"
                "${CMAKE_CURRENT_BINARY_DIR}/org.veltano.Veltano.metainfo.xml" @ONLY)
 install(FILES "${CMAKE_CURRENT_BINARY_DIR}/org.veltano.Veltano.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${PROJECT_SOURCE_DIR}/resources/icon/veltano.png"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps"
         RENAME "${VELTANO_EXE_NAME}.png")
+
+# The manual pages, in English and Japanese, and the package's copyright and changelog, each
+# compressed as Debian keeps them (gzip -9n: no name and no time in the file).
+set(docs "${CMAKE_INSTALL_DATADIR}/doc/${VELTANO_EXE_NAME}")
+function(veltano_gzip source destination rename)
+  get_filename_component(name "${source}" NAME)
+  set(compressed "${CMAKE_CURRENT_BINARY_DIR}/gz/${destination}/${rename}.gz")
+  add_custom_command(OUTPUT "${compressed}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/gz/${destination}"
+    COMMAND gzip -9n -c "${source}" > "${compressed}"
+    DEPENDS "${source}" VERBATIM)
+  set_property(DIRECTORY APPEND PROPERTY veltano_compressed "${compressed}")
+  install(FILES "${compressed}" DESTINATION "${destination}")
+endfunction()
+configure_file("${CMAKE_CURRENT_LIST_DIR}/veltano.1.in" "${CMAKE_CURRENT_BINARY_DIR}/veltano.1" @ONLY)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/veltano.ja.1.in" "${CMAKE_CURRENT_BINARY_DIR}/veltano.ja.1" @ONLY)
+veltano_gzip("${CMAKE_CURRENT_BINARY_DIR}/veltano.1" "${CMAKE_INSTALL_MANDIR}/man1"
+             "${VELTANO_EXE_NAME}.1")
+veltano_gzip("${CMAKE_CURRENT_BINARY_DIR}/veltano.ja.1" "${CMAKE_INSTALL_MANDIR}/ja/man1"
+             "${VELTANO_EXE_NAME}.1")
+veltano_gzip("${CMAKE_CURRENT_LIST_DIR}/changelog" "${docs}" changelog)
+get_property(compressed DIRECTORY PROPERTY veltano_compressed)
+add_custom_target(compressed_docs ALL DEPENDS ${compressed})
+install(FILES "${CMAKE_CURRENT_LIST_DIR}/copyright" DESTINATION "${docs}")
+# The changelog's newest entry is of this version.
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/changelog" newest LIMIT_COUNT 1)
+if(NOT newest MATCHES "^${VELTANO_EXE_NAME} \\(${VELTANO_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/linux/changelog begins with '${newest}', not with version "
+                      "${VELTANO_VERSION} of resources/VersionInfo.cmake")
+endif()
 
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -36,4 +66,20 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-horai-umefont")
 # Qt's Japanese texts, and its Wayland platform so that a Wayland session runs it natively.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
+# What Debian's tools expect of a package: an extended description, a stripped program (its
+# debugging symbols stay beside the build as app/veltano.debug, which the program names in its
+# .gnu_debuglink; CPack's own dbgsym package lists its file under the build's path in its
+# md5sums), directories that do not take their permissions from the builder's umask.
+set(CPACK_PACKAGE_DESCRIPTION "A small Japanese desktop calculator that divides one number by
+another without dividing: it counts up from zero until the divisor times the
+count exceeds the dividend, and shows the quotient and the remainder as 3...1.
+Bad input gets one of five numbered error boxes, an unexpected fault a detailed
+report. It reads full-width digits and the user's own digits and signs, speaks
+its results to screen readers, and follows the desktop's colours and scaling.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# Without dpkg-shlibdeps (dpkg-dev) and file, CPack would make a package that names none of
+# the libraries the program needs; it stops and says what to install instead.
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/RequirePackagingTools.cmake")
 set(CPACK_GENERATOR "DEB")

@@ -1,28 +1,61 @@
 #!/usr/bin/env bash
-# Builds the Debian package of a build tree and checks what it would put on a machine:
-# the program, a valid desktop entry, the icon in the hicolor theme and valid AppStream
-# metainfo with the Japanese summary; and what it depends on.
+# Builds the Debian package of a build tree and checks it as Debian would: what it would put on
+# a machine (the program, a valid desktop entry with keywords, the icon, valid AppStream
+# metainfo, the manual pages in English and Japanese, the copyright file and the changelog),
+# what it depends on, lintian's verdict and the program's hardening as hardening-check reads it.
+#   tests/e2e/check_package.sh BUILD_DIR
 set -euo pipefail
 build=$1
 cd "$build"
+rm -f veltano_*.deb
 cpack -G DEB >/dev/null
-deb=$(ls -t veltano_*.deb | head -1)
+deb=$(ls veltano_*.deb)
+fail() { echo "FAILED: $*"; exit 1; }
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/veltano ./usr/share/applications/veltano.desktop \
             ./usr/share/icons/hicolor/32x32/apps/veltano.png \
-            ./usr/share/metainfo/org.veltano.Veltano.metainfo.xml; do
-  grep -q " $path\$" <<<"$contents" || { echo "missing from $deb: $path"; exit 1; }
+            ./usr/share/metainfo/org.veltano.Veltano.metainfo.xml \
+            ./usr/share/man/man1/veltano.1.gz ./usr/share/man/ja/man1/veltano.1.gz \
+            ./usr/share/doc/veltano/copyright ./usr/share/doc/veltano/changelog.gz; do
+  grep -q " $path\$" <<<"$contents" || fail "$deb holds $path"
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work"
-desktop-file-validate "$work/usr/share/applications/veltano.desktop"
-grep -qx 'Name=Veltano' "$work/usr/share/applications/veltano.desktop"
-grep -qx 'Categories=Utility;Calculator;' "$work/usr/share/applications/veltano.desktop"
+desktop="$work/usr/share/applications/veltano.desktop"
+desktop-file-validate "$desktop"
+grep -qx 'Name=Veltano' "$desktop" && grep -qx 'Categories=Utility;Calculator;' "$desktop" &&
+  grep -q '^Keywords=.*calculator' "$desktop" && grep -q '^Keywords\[ja\]=.*電卓' "$desktop" ||
+  fail "the desktop entry names, files and finds the program in English and Japanese"
 file "$work/usr/share/icons/hicolor/32x32/apps/veltano.png" | grep -q '32 x 32'
 appstreamcli validate --no-net "$work/usr/share/metainfo/org.veltano.Veltano.metainfo.xml"
 grep -q '<summary xml:lang="ja">割り算をして' "$work/usr/share/metainfo/org.veltano.Veltano.metainfo.xml"
-dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6
-dpkg-deb -f "$deb" Depends | grep -q fonts-horai-umefont
-dpkg-deb -f "$deb" Recommends | grep -q qt6-wayland
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "it depends on Qt's libraries"
+dpkg-deb -f "$deb" Depends | grep -q fonts-horai-umefont || fail "it depends on its face"
+dpkg-deb -f "$deb" Recommends | grep -q qt6-wayland || fail "it recommends Qt's Wayland platform"
+
+# The manual pages as man shows them, without a warning from groff or mandoc.
+for page in man1 ja/man1; do
+  gzip -dc "$work/usr/share/man/$page/veltano.1.gz" >"$work/page.1"
+  warnings=$( (MANWIDTH=80 man -l "$work/page.1" >/dev/null) 2>&1; groff -k -ww -man -Tutf8 \
+    "$work/page.1" 2>&1 >/dev/null; mandoc -T lint -W warning "$work/page.1" 2>&1)
+  [ -z "$warnings" ] || { echo "$warnings"; fail "the manual page $page renders without warnings"; }
+  MANWIDTH=80 man -l "$work/page.1" 2>/dev/null | grep -q 'EXIT STATUS\|終了ステータス' ||
+    fail "the manual page $page gives the exit statuses"
+done
+echo "manual pages render without warnings: English and Japanese"
+
+# lintian: nothing but the maintainer's address, which the project does not have yet.
+# (lintian's own exit code says only that it found an error; what it found decides.)
+lintian --display-info --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true
+grep -v 'running with root privileges' "$work/lintian.txt" | sed 's/^/lintian: /'
+if grep -vE '^E: veltano: (bogus-mail-host|bogus-mail-host-in-debian-changelog) ' "$work/lintian.txt" |
+   grep -qE '^[EW]: '; then
+  fail "lintian finds no error and no warning but the maintainer's address"
+fi
+
+# Debian's hardening, read back from the installed program. Control-flow protection is not
+# among Debian 12's flags: its C library's start files carry no CET marks, so no program linked
+# on it can have them.
+hardening-check --nocfprotection "$work/usr/bin/veltano" | sed 's/^/hardening-check: /'
 echo "package ok: $deb"

@@ -1,0 +1,12 @@
+# Read by cpack before it packages. The Debian package lists the libraries the program links
+# only when dpkg-shlibdeps (dpkg-dev) and file can find them; without them CPack would warn
+# and make a package that installs but cannot start.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  find_program(dpkg_shlibdeps dpkg-shlibdeps)
+  find_program(file_command file)
+  if(NOT dpkg_shlibdeps OR NOT file_command)
+    message(FATAL_ERROR "Making the Debian package needs dpkg-dev and file. As root, run:\n"
+                        "  apt-get install --no-install-recommends dpkg-dev file\n"
+                        "or let scripts/dev.sh package install them and make the package.")
+  endif()
+endif()
