@@ -15,11 +15,22 @@
 #   scripts/dev.sh sanitize  the suite with AddressSanitizer and UBSan (preset sanitize)
 #   scripts/dev.sh unit [ctest options]  the CTest suite of the Release build
 #   scripts/dev.sh reader    the real Orca screen reader, speech captured, working the program
+#   scripts/dev.sh reproducible  two builds of the last commit ship the same bytes
+# And the release:
+#   scripts/dev.sh release   the last commit, built twice and compared, into dist/ with its
+#                            source archive and SHA256SUMS
+# And to undo it all:
+#   scripts/dev.sh clean [--packages]  the build folders, dist/ and the cache (~/.cache/veltano);
+#                            with --packages also the Debian packages this script installed
 # Installing needs root: run as root, or as a user who may use sudo.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"  # the release preset's
+# What the builds keep outside the tree: Qt for Windows, the Wine prefixes, the fresh Debian
+# root of the package test; and the list of the packages this script installed.
+cache="${VELTANO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veltano}"
+installed_record="$cache/packages-installed.txt"
 
 # What each command and stage needs, as Debian names it.
 run_packages=(
@@ -44,6 +55,11 @@ unit_packages=(
   lintian devscripts man-db mandoc debootstrap    #   lintian, hardening, manual, fresh root
 )
 reader_packages=(xvfb x11-utils openbox orca speech-dispatcher at-spi2-core dbus xdotool)
+# A release: the Debian package (dpkg-dev, file) and the Windows installer.
+release_packages=(
+  git cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev dpkg-dev file
+  qt6-translations-l10n g++-mingw-w64-x86-64 nsis
+)
 bench_packages=(xvfb x11-utils openbox x11-apps xdotool xclip)
 
 say() { echo "dev.sh: $*"; }
@@ -137,6 +153,42 @@ install_missing() {  # purpose packages...
     return 1
   fi
   rm -f "$log"
+  # Only what was missing: scripts/dev.sh clean --packages takes away these, and no more.
+  mkdir -p "$cache"
+  printf '%s\n' "${missing[@]}" >>"$installed_record"
+}
+
+# Takes away what the builds made: the build folders, dist/ and the cache; with --packages
+# also the packages this script installed (and what apt installed along with them).
+clean() {  # [--packages]
+  local folder packages=()
+  for folder in "$root"/build "$root"/build-* "$root/dist" "$cache"; do
+    [ -e "$folder" ] || continue
+    say "removing $folder ($(du -sh "$folder" 2>/dev/null | cut -f1))"
+    if [ "$folder" = "$cache" ] && [ -f "$installed_record" ]; then
+      mapfile -t packages < <(sort -u "$installed_record")
+    fi
+    rm -rf "$folder"
+  done
+  if [ ${#packages[@]} -eq 0 ]; then
+    return 0
+  fi
+  if [ "${1:-}" != --packages ]; then
+    # The record goes with the cache; it is written out again so that it is not lost.
+    mkdir -p "$cache"
+    printf '%s\n' "${packages[@]}" >"$installed_record"
+    say "${#packages[@]} packages that dev.sh installed stay; scripts/dev.sh clean --packages removes them:"
+    echo "  apt-get purge ${packages[*]} && apt-get autoremove --purge"
+    return 0
+  fi
+  local prefix
+  prefix=$(root_prefix "${packages[@]}") || exit 1
+  $prefix apt-get purge -y -qq "${packages[@]}"
+  $prefix apt-get autoremove --purge -y -qq
+  if ! dpkg-query -W -f='${Package}:${Architecture}\n' 2>/dev/null | grep -q ':i386$'; then
+    $prefix dpkg --remove-architecture i386 2>/dev/null || true
+  fi
+  say "removed ${#packages[@]} packages and what apt had installed along with them"
 }
 
 # The packages each stage needs.
@@ -148,6 +200,7 @@ stage_packages() {  # stage
     windows) echo "${windows_packages[@]}" ;;
     sanitize | unit) echo "${run_packages[@]}" "${suite_packages[@]}" "${unit_packages[@]}" ;;
     reader) echo "${run_packages[@]}" "${suite_packages[@]}" "${reader_packages[@]}" ;;
+    reproducible) echo "${release_packages[@]}" ;;
   esac
 }
 
@@ -252,6 +305,73 @@ stage_reader() {
     "$build/orca.log")" >"$figures/reader"
 }
 
+# Two builds of the last commit, each from a clean clone in a folder of its own, the second
+# seconds later with another umask and time zone: what a release ships must come out the same
+# bytes. Leaves each build's files in WORK/first and WORK/second.
+two_release_builds() {  # work
+  local work=$1 build
+  for build in first second; do
+    git clone -q "$root" "$work/$build-clone-$RANDOM/veltano"
+  done
+  (umask 022; "$root/scripts/lib/build-release.sh" "$work"/first-clone-*/veltano "$work/first")
+  sleep 2
+  (umask 077; TZ=Asia/Tokyo "$root/scripts/lib/build-release.sh" "$work"/second-clone-*/veltano \
+    "$work/second")
+}
+
+shipped_sums() {  # folder -> SHA256SUMS lines of what a release ships
+  (cd "$1" && sha256sum veltano_*_amd64.deb veltano.exe veltano-*-win64.exe)
+}
+
+# Builds twice, shows both builds' sums, and fails when they differ.
+reproducible_builds() {  # work
+  local work=$1
+  two_release_builds "$work"
+  echo "first build ($(ls -d "$work"/first-clone-*), umask 022, UTC):"
+  shipped_sums "$work/first" | sed 's/^/  /'
+  echo "second build ($(ls -d "$work"/second-clone-*), umask 077, Asia/Tokyo):"
+  shipped_sums "$work/second" | sed 's/^/  /'
+  if ! diff <(shipped_sums "$work/first") <(shipped_sums "$work/second") >/dev/null; then
+    echo "the two builds differ"
+    return 1
+  fi
+}
+
+stage_reproducible() {
+  local work status=0
+  work=$(mktemp -d "${TMPDIR:-/tmp}/veltano-reproducible.XXXXXX")
+  reproducible_builds "$work" || status=$?
+  rm -rf "$work"
+  [ "$status" -eq 0 ] || return "$status"
+  echo "two builds give the same .deb, veltano.exe and installer" >"$figures/reproducible"
+}
+
+# A release of the last commit into dist/: built twice (refused if the two differ), with the
+# source archive and SHA256SUMS. The version is the one of resources/VersionInfo.cmake.
+release() {
+  local version work dist="$root/dist"
+  if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
+    say "the work tree has changes that are not committed; a release is made of a commit." >&2
+    exit 1
+  fi
+  version=$(cmake -P "$root/scripts/lib/version.cmake" 2>&1)
+  work=$(mktemp -d "${TMPDIR:-/tmp}/veltano-release.XXXXXX")
+  if ! reproducible_builds "$work"; then
+    say "no release: two builds of the same commit differ (builds kept in $work)." >&2
+    exit 1
+  fi
+  rm -rf "$dist"
+  mkdir -p "$dist"
+  cp "$work/first"/veltano_*_amd64.deb "$work/first"/veltano-*-win64.exe "$dist/"
+  cp "$work/first/veltano.debug" "$dist/veltano-$version-amd64.debug"
+  git -C "$root" archive --format=tar --prefix="veltano-$version/" HEAD | gzip -9n \
+    >"$dist/veltano-$version.tar.gz"
+  (cd "$dist" && sha256sum -- * >SHA256SUMS)
+  rm -rf "$work"
+  say "release $version of $(git -C "$root" rev-parse --short HEAD) in dist/:"
+  (cd "$dist" && ls -l && cat SHA256SUMS)
+}
+
 run_stages() {  # stage...
   local stages=("$@") passed=0 failed=0 i=0 stage start
   local -A outcome seconds
@@ -287,7 +407,7 @@ run_stages() {  # stage...
   [ "$failed" -eq 0 ]
 }
 
-all_stages=(format build fuzz windows sanitize unit reader)
+all_stages=(format build fuzz windows sanitize unit reader reproducible)
 ctest_arguments=()
 command=${1:-}
 [ $# -gt 0 ] && shift
@@ -313,7 +433,7 @@ case $command in
     install_missing "building, running and testing Veltano" "${packages[@]}"
     run_stages "${all_stages[@]}"
     ;;
-  format | build | fuzz | windows | sanitize | unit | reader)
+  format | build | fuzz | windows | sanitize | unit | reader | reproducible)
     # unit and reader run what the build stage builds; unit passes its arguments to ctest
     # (scripts/dev.sh unit -R tst_frmMain runs one suite).
     stages=("$command")
@@ -329,6 +449,13 @@ case $command in
     install_missing "the $command stage" "${packages[@]}"
     run_stages "${stages[@]}"
     ;;
+  release)
+    install_missing "making a release" "${release_packages[@]}"
+    release
+    ;;
+  clean)
+    clean "$@"
+    ;;
   bench)
     install_missing "building Veltano and its benchmarks" "${run_packages[@]}" \
       "${suite_packages[@]}" "${bench_packages[@]}"
@@ -338,7 +465,7 @@ case $command in
       "build/bench/press_latency; pastes: bench/paste_bench.sh"
     ;;
   *)
-    echo "usage: $0 run|test|bench|format|build|fuzz|windows|sanitize|unit|reader" >&2
+    echo "usage: $0 run|test|release|bench|clean [--packages]|format|build|fuzz|windows|sanitize|unit|reader|reproducible" >&2
     exit 2
     ;;
 esac
