@@ -1,13 +1,14 @@
 # The Qt the Windows build links: scripts/build-qt-mingw.sh builds it from Debian's source and
 # links it as qt-mingw/current in its cache. Found there unless VELTANO_QT_MINGW names another.
+# The cache of the scripts (scripts/dev.sh, scripts/build-qt-mingw.sh), found as they find it.
 if(DEFINED ENV{VELTANO_CACHE})
-  set(cache "$ENV{VELTANO_CACHE}")
+  set(VELTANO_CACHE_DIR "$ENV{VELTANO_CACHE}")
 elseif(DEFINED ENV{XDG_CACHE_HOME})
-  set(cache "$ENV{XDG_CACHE_HOME}/veltano")
+  set(VELTANO_CACHE_DIR "$ENV{XDG_CACHE_HOME}/veltano")
 else()
-  set(cache "$ENV{HOME}/.cache/veltano")
+  set(VELTANO_CACHE_DIR "$ENV{HOME}/.cache/veltano")
 endif()
-set(VELTANO_QT_MINGW "${cache}/qt-mingw/current" CACHE PATH "Qt built for Windows")
+set(VELTANO_QT_MINGW "${VELTANO_CACHE_DIR}/qt-mingw/current" CACHE PATH "Qt built for Windows")
 if(NOT EXISTS "${VELTANO_QT_MINGW}/lib/cmake/Qt6/Qt6Config.cmake")
   message(FATAL_ERROR "There is no Qt for Windows at ${VELTANO_QT_MINGW}. "
                       "Build it first: scripts/build-qt-mingw.sh (5 minutes on 15 cores, 29 on 2).")

@@ -23,7 +23,7 @@ if(CMAKE_HOST_UNIX)
     string(APPEND wine_path "${windows_dir};")
   endforeach()
   set(VELTANO_WINEPATH "${wine_path}")
-  set(VELTANO_WINEPREFIX "$ENV{HOME}/.cache/veltano/wine/tests" CACHE PATH
+  set(VELTANO_WINEPREFIX "${VELTANO_CACHE_DIR}/wine/tests" CACHE PATH
       "Wine prefix in which the Windows tests run")
   configure_file("${PROJECT_SOURCE_DIR}/tests/windows/wine-run.sh.in"
                  "${PROJECT_BINARY_DIR}/wine-run.sh" @ONLY FILE_PERMISSIONS
