@@ -10,3 +10,15 @@ function(veltano_layer target folder)
   file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${folder}" "${view}/${folder}" SYMBOLIC)
   target_include_directories(${target} PUBLIC "${view}")
 endfunction()
+
+# A layer's library (or a room of one) in the folder of the CMakeLists.txt that calls it: its
+# sources, the view of its own folder, the libraries it links and the project's warnings.
+#   veltano_layer_library(<target> SOURCES <files...> [PUBLIC <libs...>] [PRIVATE <libs...>])
+function(veltano_layer_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  veltano_layer(${target} "${folder}")
+  target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  veltano_warnings(${target})
+endfunction()

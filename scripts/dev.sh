@@ -204,6 +204,16 @@ stage_packages() {  # stage
   esac
 }
 
+install_stages() {  # purpose stage...
+  local purpose=$1 stage packages=() more
+  shift
+  for stage in "$@"; do
+    read -ra more <<<"$(stage_packages "$stage")"
+    packages+=("${more[@]}")
+  done
+  install_missing "$purpose" "${packages[@]}"
+}
+
 # Configures and builds with a preset of CMakePresets.json; the presets decide everything,
 # -Werror included (on where CI=true).
 preset_build() {  # preset [build options...]
@@ -425,12 +435,7 @@ case $command in
     exec "$build/app/veltano" "$@"
     ;;
   test)
-    packages=()
-    for stage in "${all_stages[@]}"; do
-      read -ra more <<<"$(stage_packages "$stage")"
-      packages+=("${more[@]}")
-    done
-    install_missing "building, running and testing Veltano" "${packages[@]}"
+    install_stages "building, running and testing Veltano" "${all_stages[@]}"
     run_stages "${all_stages[@]}"
     ;;
   format | build | fuzz | windows | sanitize | unit | reader | reproducible)
@@ -441,12 +446,7 @@ case $command in
       stages=(build "$command")
     fi
     [ "$command" = unit ] && ctest_arguments=("$@")
-    packages=()
-    for stage in "${stages[@]}"; do
-      read -ra more <<<"$(stage_packages "$stage")"
-      packages+=("${more[@]}")
-    done
-    install_missing "the $command stage" "${packages[@]}"
+    install_stages "the $command stage" "${stages[@]}"
     run_stages "${stages[@]}"
     ;;
   release)

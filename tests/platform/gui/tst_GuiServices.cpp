@@ -10,6 +10,7 @@
 #include "platform/gui/errors/Application.h"
 #include "platform/gui/errors/UntrappedError.h"
 #include "platform/gui/look/Contrast.h"
+#include "platform/gui/look/Pictures.h"
 #include "platform/gui/services/MessageBoxPresenter.h"
 #include "platform/gui/services/ResourcePicture.h"
 #include "platform/runtime/ErrorInfo.h"
@@ -28,6 +29,7 @@ class tst_GuiServices : public QObject {
   void aMissingTitleIsTheApplicationTitle();
   void anErrorEscapingAHandlerEndsInTheRuntimeBox();
   void anUnknownBitmapIsError326();
+  void scalesABitmapByAWholeFactorPixelForPixel();
   void measuresContrastAsWcagDoes_data();
   void measuresContrastAsWcagDoes();
 };
@@ -113,6 +115,23 @@ void tst_GuiServices::anUnknownBitmapIsError326() {
   } catch (const runtime::RuntimeError& error) {
     QCOMPARE(error.Info().Number, 326);
   }
+}
+
+void tst_GuiServices::scalesABitmapByAWholeFactorPixelForPixel() {
+  // At 96 dpi with two device pixels to a pixel, as at 200 %: each pixel of bitmap 101 becomes
+  // a square of four of its own colour, none blended with a neighbour.
+  const QImage bitmap = gui::LoadResPicture(101).toImage();
+  const QPixmap scaled = gui::ScaledForLayout(gui::LoadResPicture(101), 2.0);
+  QCOMPARE(scaled.deviceIndependentSize().toSize(), QSize(117, 201));
+  const QImage doubled = scaled.toImage();
+  QCOMPARE(doubled.size(), QSize(234, 402));
+  int differing = 0;
+  for (int y = 0; y < doubled.height(); ++y) {
+    for (int x = 0; x < doubled.width(); ++x) {
+      differing += doubled.pixel(x, y) != bitmap.pixel(x / 2, y / 2) ? 1 : 0;
+    }
+  }
+  QCOMPARE(differing, 0);
 }
 
 void tst_GuiServices::measuresContrastAsWcagDoes_data() {
