@@ -18,8 +18,9 @@ if(WIN32)
                       "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
   add_link_options(-fstack-protector-strong -Wl,--no-insert-timestamp)
   # After every object, so that the static libssp resolves what they ask for before the
-  # compiler's own -lssp would take the DLL.
-  string(APPEND CMAKE_CXX_STANDARD_LIBRARIES " -Wl,-Bstatic -lssp -Wl,-Bdynamic")
+  # compiler's own -lssp would take the DLL. Named as the archive itself: switching the linker
+  # to static and back would make a program linked -static take libstdc++'s DLL.
+  string(APPEND CMAKE_CXX_STANDARD_LIBRARIES " -l:libssp.a")
   return()
 endif()
 

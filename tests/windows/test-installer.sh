@@ -6,7 +6,7 @@
 # for the system-information tool; a silent uninstall that leaves nothing in either registry
 # view; and an install where /D= says.
 #   tests/windows/test-installer.sh BUILD_DIR [SCREENSHOT_DIR]
-set -euo pipefail
+set -Eeuo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$(cd "$1" && pwd)
 shots=${2:-}
@@ -28,13 +28,16 @@ drive="$prefix/drive_c"
 installed="$drive/Program Files/Veltano"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Veltano'
 fail() { echo "FAILED: $*"; exit 1; }
+# A step that fails without a word of its own still names itself.
+trap 'echo "FAILED: line $LINENO: $BASH_COMMAND (exit code $?)"' ERR
 windows_path() { echo "Z:${1//\//\\}"; }
 # An installer or uninstaller, silently; one that hangs fails the test instead of holding it.
 run_silently() {  # program arguments...
   local program=$1
   shift
   [ -f "$program" ] || fail "there is no $program"
-  timeout 180 "${WINE_JA[@]}" "$(windows_path "$program")" /S "$@"
+  timeout 180 "${WINE_JA[@]}" "$(windows_path "$program")" /S "$@" ||
+    fail "$(basename "$program") $* ran and ended with 0 (it ended with $?)"
 }
 # In a registry view (64 or 32): the names of the Programs-list entries that are Veltano's.
 entries() { wine_ja reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' "/reg:$1" |
