@@ -11,9 +11,12 @@ namespace gui {
 
 namespace {
 
-// A sign the face draws as nothing but room: a space has no ink.
+// A sign the face draws as nothing but room: no more ink than its plain space has (none on
+// Linux; Windows' font engine gives a space a box of one pixel).
 bool DrawnBlank(const QFontMetrics& metrics, QChar sign) {
-  return metrics.boundingRect(sign).isEmpty();
+  const QRect ink = metrics.boundingRect(sign);
+  const QRect space = metrics.boundingRect(QChar(u' '));
+  return ink.width() <= space.width() && ink.height() <= space.height();
 }
 
 }  // namespace
@@ -32,17 +35,23 @@ QValidator::State NumberBoxInput::validate(QString& input, int&) const {
 
 void NumberBoxInput::ShowSpacesBlank(QString& input) const {
   // The no-break space and the narrow no-break space mean the same to a number (either groups
-  // digits where the user's grouping sign is a space); the ideographic space is a blank, as a
-  // space is.
+  // digits where the user's grouping sign is a space), and a plain space before a digit means
+  // what they do; the ideographic space is a blank, as a space is. The first of its stand-ins
+  // that the face draws blank takes a sign's place.
   static constexpr struct {
     char16_t Sign;
-    char16_t SameMeaning;
-  } kSpaces[] = {{0x00A0, 0x202F}, {0x202F, 0x00A0}, {0x3000, u' '}};
+    char16_t StandIns[2];
+  } kSpaces[] = {{0x00A0, {0x202F, u' '}}, {0x202F, {0x00A0, u' '}}, {0x3000, {u' ', u' '}}};
   const QFontMetrics metrics(box_.font());
   for (const auto& space : kSpaces) {
-    if (input.contains(QChar(space.Sign)) && !DrawnBlank(metrics, QChar(space.Sign)) &&
-        DrawnBlank(metrics, QChar(space.SameMeaning))) {
-      input.replace(QChar(space.Sign), QChar(space.SameMeaning));
+    if (!input.contains(QChar(space.Sign)) || DrawnBlank(metrics, QChar(space.Sign))) {
+      continue;
+    }
+    for (char16_t standIn : space.StandIns) {
+      if (DrawnBlank(metrics, QChar(standIn))) {
+        input.replace(QChar(space.Sign), QChar(standIn));
+        break;
+      }
     }
   }
 }

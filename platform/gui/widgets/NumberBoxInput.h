@@ -13,9 +13,9 @@ namespace gui {
 //   instead, which would turn a pasted number into another number without a word; a paste of
 //   megabytes never reaches the text layout either.
 // - a space sign (U+00A0, U+202F, U+3000) that the box's face would draw as something else
-//   comes in as a space sign that it draws blank, of the same meaning to the number: Ume P
-//   Gothic draws the no-break space, the grouping sign of Sweden, as a raised bar. The text
-//   is otherwise left as typed.
+//   comes in as a space sign that it draws blank, of the same meaning to the number (the
+//   narrow no-break space, or a plain space): Ume P Gothic draws the no-break space, the
+//   grouping sign of Sweden, as a raised bar. The text is otherwise left as typed.
 class NumberBoxInput final : public QValidator {
  public:
   NumberBoxInput(int maxLength, QLineEdit& box);
