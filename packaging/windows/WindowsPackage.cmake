@@ -13,10 +13,30 @@ install(FILES "${VELTANO_QT_PREFIX}/plugins/platforms/qwindows.dll" DESTINATION 
 install(FILES "${VELTANO_QT_PREFIX}/plugins/styles/qwindowsvistastyle.dll" DESTINATION styles)
 install(FILES "${VELTANO_QT_PREFIX}/translations/qtbase_ja.qm" DESTINATION translations)
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/qt.conf" DESTINATION .)
+# The terms of what ships beside the program, as their own copyright files give them: Qt's
+# under LGPL-3, the compiler's runtime under GPL-3 with its runtime exception, winpthreads'.
+set(licence_files
+  "${CMAKE_CURRENT_LIST_DIR}/licenses.txt=README.txt"
+  "/usr/share/common-licenses/LGPL-3=LGPL-3.txt"
+  "/usr/share/common-licenses/GPL-3=GPL-3.txt"
+  "/usr/share/doc/libqt6core6/copyright=qt6-base-copyright.txt"
+  "/usr/share/doc/gcc-mingw-w64-base/copyright=gcc-copyright.txt"
+  "/usr/share/doc/mingw-w64-common/copyright=mingw-w64-copyright.txt")
+set(licences "")
+foreach(entry IN LISTS licence_files)
+  string(REPLACE "=" ";" entry "${entry}")
+  list(GET entry 0 source)
+  list(GET entry 1 name)
+  if(NOT EXISTS "${source}")
+    message(FATAL_ERROR "${source} is missing; the installer ships it as licenses/${name}")
+  endif()
+  install(FILES "${source}" DESTINATION licenses RENAME "${name}")
+  list(APPEND licences "licenses/${name}")
+endforeach()
 
 # What the uninstaller removes: exactly what was installed, in a fixed order.
 set(installed "${VELTANO_EXE_NAME}.exe" qt.conf platforms/qwindows.dll
-    styles/qwindowsvistastyle.dll translations/qtbase_ja.qm)
+    styles/qwindowsvistastyle.dll translations/qtbase_ja.qm ${licences})
 foreach(dll IN LISTS shipped_dlls)
   get_filename_component(name "${dll}" NAME)
   list(APPEND installed "${name}")
@@ -27,7 +47,7 @@ foreach(file IN LISTS installed)
   string(REPLACE "/" "\\" file "${file}")
   string(APPEND delete "  Delete \"$INSTDIR\\${file}\"\n")
 endforeach()
-foreach(folder platforms styles translations)
+foreach(folder licenses platforms styles translations)
   string(APPEND delete "  RMDir \"$INSTDIR\\${folder}\"\n")
 endforeach()
 set(CPACK_VELTANO_NSIS_DELETE "${delete}")
