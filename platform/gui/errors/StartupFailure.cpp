@@ -21,23 +21,19 @@ QList<Held>& HeldMessages() {
   return held;
 }
 
-// The first message that matches, with its first capture.
-QString Find(const QList<StartupMessage>& said, const QString& pattern) {
+// The first message that matches a pattern: the message, trimmed, and what the pattern's first
+// group caught; both empty when no message matches.
+struct Found {
+  QString Message;
+  QString Caught;
+};
+
+Found Find(const QList<StartupMessage>& said, const QString& pattern) {
   const QRegularExpression expression(pattern);
   for (const StartupMessage& message : said) {
     const QRegularExpressionMatch match = expression.match(message.Text);
     if (match.hasMatch()) {
-      return match.lastCapturedIndex() >= 1 ? match.captured(1) : message.Text;
-    }
-  }
-  return {};
-}
-
-QString Said(const QList<StartupMessage>& said, const QString& pattern) {
-  const QRegularExpression expression(pattern);
-  for (const StartupMessage& message : said) {
-    if (expression.match(message.Text).hasMatch()) {
-      return message.Text.trimmed();
+      return {message.Text.trimmed(), match.captured(1)};
     }
   }
   return {};
@@ -75,27 +71,30 @@ QString StartupFailureText(const QList<StartupMessage>& said, const QString& fat
       QRegularExpression(u"Available platform plugins are: ([^\\n]*?)\\.?\\s*$"_qs)
           .match(fatal)
           .captured(1);
-  const QString unknown = Find(said, u"Could not find the Qt platform plugin \"([^\"]*)\""_qs);
+  const QString unknown =
+      Find(said, u"Could not find the Qt platform plugin \"([^\"]*)\""_qs).Caught;
   if (!unknown.isEmpty()) {
     return Lines(u"画面を扱う Qt のプラグイン「%1」がありません。"_qs.arg(unknown),
                  u"Qt has no platform plug-in \"%1\" (QT_QPA_PLATFORM or -platform asks for it); "
                  u"available: %2."_qs.arg(unknown, available));
   }
-  const QString wayland = Said(said, u"wl_display"_qs);
-  const QString failedPlugin = Find(said, u"Could not load the Qt platform plugin \"([^\"]*)\""_qs);
+  const QString wayland = Find(said, u"wl_display"_qs).Message;
+  const QString failedPlugin =
+      Find(said, u"Could not load the Qt platform plugin \"([^\"]*)\""_qs).Caught;
   if (failedPlugin.startsWith(u"wayland"_qs) || !wayland.isEmpty()) {
     const QString socket = waylandDisplay.isEmpty() ? u"wayland-0"_qs : waylandDisplay;
     return Lines(u"Wayland の画面 (%1) に接続できません。"_qs.arg(socket),
                  u"cannot connect to the Wayland compositor \"%1\"; Qt says: %2"_qs.arg(
                      socket, wayland.isEmpty() ? failedPlugin : wayland));
   }
-  const QString xcb = Said(said, u"could not connect to display"_qs);
-  const QString xDisplay = Find(said, u"could not connect to display (\\S+)"_qs);
-  if (!xcb.isEmpty() && !xDisplay.isEmpty()) {
-    return Lines(u"画面 %1 に接続できません。"_qs.arg(xDisplay),
-                 u"cannot connect to the X display %1; Qt says: %2"_qs.arg(xDisplay, xcb));
+  // Qt names the display it tried, or none when DISPLAY is not set.
+  const Found xcb = Find(said, u"could not connect to display ?(\\S*)"_qs);
+  if (!xcb.Message.isEmpty() && !xcb.Caught.isEmpty()) {
+    return Lines(
+        u"画面 %1 に接続できません。"_qs.arg(xcb.Caught),
+        u"cannot connect to the X display %1; Qt says: %2"_qs.arg(xcb.Caught, xcb.Message));
   }
-  if (!xcb.isEmpty() && display.isEmpty() && waylandDisplay.isEmpty()) {
+  if (!xcb.Message.isEmpty() && display.isEmpty() && waylandDisplay.isEmpty()) {
     return Lines(u"画面に接続できません。デスクトップのセッションから起動してください。"_qs,
                  u"cannot open a display (neither DISPLAY nor WAYLAND_DISPLAY is set); start it "
                  u"from a desktop session."_qs);
