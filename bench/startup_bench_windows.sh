@@ -31,10 +31,10 @@ wine_make_prefix "$prefix"
 # Wine manages the windows itself inside its virtual desktop; on a bare X server it would wait
 # two seconds for each hidden window (the splash) to be withdrawn by a window manager.
 wine_start_desktop
-timeout 180 "${WINE_JA[@]}" "Z:${installer//\//\\}" /S
+timeout 180 "${WINE_JA[@]}" "$(wine_path "$installer")" /S
 folder="$prefix/drive_c/Program Files/Veltano"
 cp "$build/minimal_window.exe" "$folder/"
-probe="Z:${build//\//\\}\\win_startup_probe.exe"
+probe="$(wine_path "$build")\\win_startup_probe.exe"
 
 measure() {  # window-name program -> "complete_ms rss_kb"
   wine_ja "$probe" "$1" 300 "$2" 2>/dev/null | tr -d '\r' |

@@ -30,13 +30,12 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Veltano'
 fail() { echo "FAILED: $*"; exit 1; }
 # A step that fails without a word of its own still names itself.
 trap 'echo "FAILED: line $LINENO: $BASH_COMMAND (exit code $?)"' ERR
-windows_path() { echo "Z:${1//\//\\}"; }
 # An installer or uninstaller, silently; one that hangs fails the test instead of holding it.
 run_silently() {  # program arguments...
   local program=$1
   shift
   [ -f "$program" ] || fail "there is no $program"
-  timeout 180 "${WINE_JA[@]}" "$(windows_path "$program")" /S "$@" ||
+  timeout 180 "${WINE_JA[@]}" "$(wine_path "$program")" /S "$@" ||
     fail "$(basename "$program") $* ran and ended with 0 (it ended with $?)"
 }
 # In a registry view (64 or 32): the names of the Programs-list entries that are Veltano's.
@@ -105,10 +104,10 @@ wine_reg add 'HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO' /v PATH \
 shots_arg=()
 if [ -n "$shots" ]; then
   mkdir -p "$shots"
-  shots_arg=(--shots "$(windows_path "$(cd "$shots" && pwd)")")
+  shots_arg=(--shots "$(wine_path "$(cd "$shots" && pwd)")")
 fi
 probe() {  # scale in percent
-  wine_ja "$(windows_path "$build")\\win_e2e_probe.exe" 'C:\Program Files\Veltano\veltano.exe' \
+  wine_ja "$(wine_path "$build")\\win_e2e_probe.exe" 'C:\Program Files\Veltano\veltano.exe' \
     'C:\dir with space\tool.exe' --scale "$1" "${shots_arg[@]}" | tr -d '\r'
 }
 probe 100
@@ -116,10 +115,10 @@ probe 100
   fail "the tool ran once, with no arguments, in a normal window in front"
 # The user's DPI: LogPixels, read by each program at its start.
 for dpi in 144 192; do
-  wine_reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+  wine_set_dpi "$dpi"
   probe $((dpi * 100 / 96))
 done
-wine_reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null
+wine_set_dpi 96
 
 # The start-up test run from the installed folder finds Qt's plugins and Japanese texts where
 # that folder's qt.conf says they are; it needs Qt's test library beside it for the while.
@@ -147,7 +146,7 @@ leftovers() {  # folder
   done
 }
 uninstall() {  # folder
-  timeout 180 "${WINE_JA[@]}" "$(windows_path "$1")\\Uninstall.exe" /S
+  timeout 180 "${WINE_JA[@]}" "$(wine_path "$1")\\Uninstall.exe" /S
   local left=""
   for _ in $(seq 40); do
     left=$(leftovers "$1")

@@ -19,6 +19,24 @@ wine_reg() {  # reg.exe arguments...
   wine_ja reg "$@" /reg:64
 }
 
+# A Unix path as Wine's programs name it: on drive Z:, which Wine maps to /.
+wine_path() { echo "Z:${1//\//\\}"; }
+
+# The user's settings that each program reads at its start. None of them keeps the caller's
+# descriptors: a wineserver that one starts lives on, and a CTest test would wait for it.
+# The DPI as Windows' scaling setting writes it: 96 (100 %), 144 (150 %), 192 (200 %).
+wine_set_dpi() {  # dpi
+  wine_reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+    </dev/null >/dev/null 2>&1
+}
+# The colours (the Colors key), saved to a file and put back from it.
+wine_save_colours() {  # file
+  wine_reg export 'HKCU\Control Panel\Colors' "$(wine_path "$1")" /y </dev/null >/dev/null 2>&1
+}
+wine_restore_colours() {  # file
+  wine_reg import "$(wine_path "$1")" </dev/null >/dev/null 2>&1
+}
+
 # A fresh 64-bit prefix: no crash dialogs that wait for someone, Wine's own fonts for the
 # caption buttons, and every program inside one virtual desktop called Default (1024 x 768
 # unless told), where Wine itself keeps the focus and draws the frames.

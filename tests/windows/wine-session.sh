@@ -27,17 +27,14 @@ case $1 in
     stamp="$(wine --version) $desktop $(sha256sum <"$here/wine-env.sh" | cut -c1-16)"
     if [ ! -f "$prefix/.veltano" ] || [ "$(cat "$prefix/.veltano")" != "$stamp" ]; then
       wine_make_prefix "$prefix" "$desktop"
-      wine_reg export 'HKCU\Control Panel\Colors' "Z:${prefix//\//\\}\\colours.reg" /y \
-        </dev/null >/dev/null 2>&1
+      wine_save_colours "$prefix/colours.reg"
       echo "$stamp" >"$prefix/.veltano"
     fi
     wine_setup_environment "$prefix"
     # The prefix is kept from run to run: its user settings start as Wine made them, whatever
-    # a test that was stopped half-way left behind. (Every Wine command here keeps none of the
-    # test's descriptors: the wineserver it may start lives on, and CTest would wait for it.)
-    wine_reg import "Z:${prefix//\//\\}\\colours.reg" </dev/null >/dev/null 2>&1
-    wine_reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f \
-      </dev/null >/dev/null 2>&1
+    # a test that was stopped half-way left behind.
+    wine_restore_colours "$prefix/colours.reg"
+    wine_set_dpi 96
     wine_start_desktop "$desktop"
     echo "Wine desktop of $prefix on $DISPLAY"
     ;;
