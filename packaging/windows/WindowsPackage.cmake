@@ -34,7 +34,9 @@ foreach(entry IN LISTS licence_files)
   list(APPEND licences "licenses/${name}")
 endforeach()
 
-# What the uninstaller removes: exactly what was installed, in a fixed order.
+# What the uninstaller removes: exactly what was installed, in a fixed order. CPack's own
+# list (CPACK_NSIS_DELETE_FILES) comes in the order the disk returns the staged files, and so
+# would make two builds of one commit two different installers.
 set(installed "${VELTANO_EXE_NAME}.exe" qt.conf platforms/qwindows.dll
     styles/qwindowsvistastyle.dll translations/qtbase_ja.qm ${licences})
 foreach(dll IN LISTS shipped_dlls)
