@@ -5,6 +5,8 @@
 
 #include "platform/runtime/AppInfo.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr char kHelp[] =
@@ -53,7 +55,7 @@ std::optional<QString> RefusalOf(const QStringList& arguments) {
   }
   const QString& first = arguments.at(1);
   const QString what = first.startsWith(u'-')
-                           ? u"unknown option %1"_qs.arg(first)
-                           : u"it takes no arguments, but was given \"%1\""_qs.arg(first);
-  return u"veltano: %1 (veltano --help lists what it takes)"_qs.arg(what);
+                           ? u"unknown option %1"_s.arg(first)
+                           : u"it takes no arguments, but was given \"%1\""_s.arg(first);
+  return u"veltano: %1 (veltano --help lists what it takes)"_s.arg(what);
 }

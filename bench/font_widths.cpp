@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QTextStream>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   struct Text {
@@ -16,18 +18,18 @@ int main(int argc, char** argv) {
     int Room;  // pixels the control gives the text
   };
   const Text texts[] = {
-      {"version-up date", u"2003/01/29/木"_qs, 79},
-      {"its caption", u"最終ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ日:"_qs, 105},
-      {"creation caption", u"作成日:"_qs, 41},
-      {"version button", u"ﾊﾞｰｼﾞｮﾝ情報(A)..."_qs, 93},
-      {"tool button", u"ｼｽﾃﾑ情報(S)..."_qs, 80},
-      {"version", u"ﾊﾞｰｼﾞｮﾝ 1.1.2"_qs, 295},
-      {"description", u"割り算をして、その余りを独自の方法で求めます。"_qs, 293},
+      {"version-up date", u"2003/01/29/木"_s, 79},
+      {"its caption", u"最終ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ日:"_s, 105},
+      {"creation caption", u"作成日:"_s, 41},
+      {"version button", u"ﾊﾞｰｼﾞｮﾝ情報(A)..."_s, 93},
+      {"tool button", u"ｼｽﾃﾑ情報(S)..."_s, 80},
+      {"version", u"ﾊﾞｰｼﾞｮﾝ 1.1.2"_s, 295},
+      {"description", u"割り算をして、その余りを独自の方法で求めます。"_s, 293},
   };
   QStringList families = QCoreApplication::arguments().mid(1);
   if (families.isEmpty()) {
     for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
-      if (family.contains(u"Gothic"_qs) || family.contains(u"Sans CJK JP"_qs)) {
+      if (family.contains(u"Gothic"_s) || family.contains(u"Sans CJK JP"_s)) {
         families << family;
       }
     }
@@ -37,7 +39,7 @@ int main(int argc, char** argv) {
   for (const Text& text : texts) {
     out << ' ' << text.Name << " |";
   }
-  out << "\n|---|" << QString(u"---|"_qs).repeated(std::size(texts)) << '\n';
+  out << "\n|---|" << QString(u"---|"_s).repeated(std::size(texts)) << '\n';
   for (const QString& family : families) {
     QFont font(family);
     font.setPointSizeF(9);

@@ -14,6 +14,8 @@
 #include "modules/Module1.h"
 #include "platform/gui/look/Fonts.h"
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setFont(gui::DefaultFormFont());
@@ -26,8 +28,8 @@ int main(int argc, char** argv) {
   }
   // What the user sees before the first press: the window, idle.
   QTest::qWait(200);
-  calculator->findChild<QLineEdit*>("txtWa")->setText(u"7"_qs);
-  calculator->findChild<QLineEdit*>("txtWr")->setText(u"2"_qs);
+  calculator->findChild<QLineEdit*>("txtWa")->setText(u"7"_s);
+  calculator->findChild<QLineEdit*>("txtWr")->setText(u"2"_s);
   auto* equals = calculator->findChild<QPushButton*>("cmdKe");
   std::vector<double> later;
   double first = 0;

@@ -23,6 +23,8 @@
 #include "platform/runtime/RuntimeError.h"
 #include "platform/runtime/ServiceSlot.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::CustomizeWindowHint |
@@ -81,32 +83,31 @@ frmAbout::frmAbout(QWidget* parent)
       txtVersion(MakeReadOnlyField(this, "txtVersion", gui::TwipsRect(1080, 600, 4455, 270))),
       txtDescription(
           MakeMultiLineField(this, "txtDescription", gui::TwipsRect(1080, 960, 4455, 495))),
-      Label1(MakeLabel(this, "Label1", u"作成日:"_qs, gui::TwipsRect(240, 1576, 615, 255))),
+      Label1(MakeLabel(this, "Label1", u"作成日:"_s, gui::TwipsRect(240, 1576, 615, 255))),
       txtCreateDate(MakeReadOnlyField(this, "txtCreateDate", gui::TwipsRect(960, 1560, 1215, 270))),
-      Label3(MakeLabel(this, "Label3", u"最終ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ日:"_qs,
+      Label3(MakeLabel(this, "Label3", u"最終ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ日:"_s,
                        gui::TwipsRect(2640, 1560, 1575, 255))),
       txtUpdateDate(
           MakeReadOnlyField(this, "txtUpdateDate", gui::TwipsRect(4320, 1560, 1215, 270))),
-      lblHistory(MakeLabel<gui::AutoSizeLabel>(this, "lblHistory",
-                                               u"今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要(&V) :"_qs,
+      lblHistory(MakeLabel<gui::AutoSizeLabel>(this, "lblHistory", u"今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要(&V) :"_s,
                                                gui::TwipsRect(240, 1920, 2190, 180))),
       txtVersionUp(MakeMultiLineField(this, "txtVersionUp", gui::TwipsRect(240, 2160, 5295, 1695))),
-      cmdOK(MakeButton(this, "cmdOK", u"OK"_qs, gui::TwipsRect(4245, 3945, 1380, 345))),
+      cmdOK(MakeButton(this, "cmdOK", u"OK"_s, gui::TwipsRect(4245, 3945, 1380, 345))),
       lblDisclaimer(
           MakeLabel(this, "lblDisclaimer",
-                    u"このｿﾌﾄを使用した結果について、作者は一切の責任を負わないこととします。"_qs,
+                    u"このｿﾌﾄを使用した結果について、作者は一切の責任を負わないこととします。"_s,
                     gui::TwipsRect(240, 4080, 3165, 420))),
-      cmdSysInfo(MakeButton(this, "cmdSysInfo", u"ｼｽﾃﾑ情報(&S)..."_qs,
+      cmdSysInfo(MakeButton(this, "cmdSysInfo", u"ｼｽﾃﾑ情報(&S)..."_s,
                             gui::TwipsRect(4245, 4395, 1380, 345))),
       lblCopyright(
           MakeLabel(this, "lblCopyright", QString(), gui::TwipsRect(240, 4560, 3855, 255))) {
-  setObjectName(u"frmAbout"_qs);
+  setObjectName(u"frmAbout"_s);
   setFont(gui::DefaultFormFont());
   setFixedSize(gui::TwipsSize(5730, 4815));
   // Not centred over the main window: the client area opens at a fixed place on the screen.
   setGeometry(QRect(QPoint(gui::Twips(2340), gui::Twips(1935)), size()));
 
-  imgIcon->setObjectName(u"imgIcon"_qs);
+  imgIcon->setObjectName(u"imgIcon"_s);
   imgIcon->setGeometry(gui::TwipsRect(240, 240, 480, 480));
 
   // A multi-line field that is only shown: no border, button face, no scroll bars, and its text
@@ -127,18 +128,18 @@ frmAbout::frmAbout(QWidget* parent)
   // readers, which then call the title field "今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要"; its buddy is a hidden
   // stand-in that hands the focus on.
   auto* nextInTabOrder = new QWidget(this);
-  nextInTabOrder->setObjectName(u"lblHistoryTarget"_qs);
+  nextInTabOrder->setObjectName(u"lblHistoryTarget"_s);
   nextInTabOrder->setFocusPolicy(Qt::StrongFocus);
   nextInTabOrder->setFocusProxy(txtTitle);
   nextInTabOrder->hide();
   lblHistory->setBuddy(nextInTabOrder);
   // What a screen reader names each field by: the caption beside it where there is one.
-  txtTitle->setAccessibleName(u"ﾀｲﾄﾙ"_qs);
-  txtVersion->setAccessibleName(u"ﾊﾞｰｼﾞｮﾝ"_qs);
-  txtDescription->setAccessibleName(u"説明"_qs);
+  txtTitle->setAccessibleName(u"ﾀｲﾄﾙ"_s);
+  txtVersion->setAccessibleName(u"ﾊﾞｰｼﾞｮﾝ"_s);
+  txtDescription->setAccessibleName(u"説明"_s);
   Label1->setBuddy(txtCreateDate);
   Label3->setBuddy(txtUpdateDate);
-  txtVersionUp->setAccessibleName(u"今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要"_qs);
+  txtVersionUp->setAccessibleName(u"今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要"_s);
 
   // Black, unless the desktop's face is dark (a dark or high-contrast scheme): then the text
   // colour that belongs with that face.
@@ -153,9 +154,9 @@ frmAbout::frmAbout(QWidget* parent)
   // Screen readers skip a dialog's loose Japanese text; OK, where the focus goes to leave,
   // carries the disclaimer as its description, which they read with the button.
   cmdOK->setAccessibleDescription(lblDisclaimer->text());
-  cmdSysInfo->setToolTip(u"Microsoft ｼｽﾃﾑ情報を起動します"_qs);
+  cmdSysInfo->setToolTip(u"Microsoft ｼｽﾃﾑ情報を起動します"_s);
   // Read as its words, not "(S) dot dot dot"; its Alt+S comes from the caption's access key.
-  cmdSysInfo->setAccessibleName(u"ｼｽﾃﾑ情報"_qs);
+  cmdSysInfo->setAccessibleName(u"ｼｽﾃﾑ情報"_s);
   lblCopyright->setFont(gui::JapaneseGothicFont(9, true));
 
   cmdOK->setDefault(true);
@@ -186,22 +187,22 @@ void frmAbout::cmdSysInfo_Click() {
 
 void frmAbout::StartSysInfo() {
   const auto unavailable = [] {
-    gui::MsgBox(u"現時点ではｼｽﾃﾑ情報を使用できません"_qs, gui::vbOKOnly);
+    gui::MsgBox(u"現時点ではｼｽﾃﾑ情報を使用できません"_s, gui::vbOKOnly);
   };
   runtime::WithErrorTrap(
       u"frmAbout.StartSysInfo",
       [&] {
         QString command;
         QString value;
-        if (GetKeyValue(os::kHKeyLocalMachine, u"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"_qs,
-                        u"PATH"_qs, value) != 0) {
+        if (GetKeyValue(os::kHKeyLocalMachine, u"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"_s,
+                        u"PATH"_s, value) != 0) {
           command = value;
         } else if (GetKeyValue(os::kHKeyLocalMachine,
-                               u"SOFTWARE\\Microsoft\\Shared Tools Location"_qs, u"MSINFO"_qs,
+                               u"SOFTWARE\\Microsoft\\Shared Tools Location"_s, u"MSINFO"_s,
                                value) != 0 &&
                    runtime::Current<os::FileSystem>().FileExists(
-                       gui::ToU16(value + u"\\MSINFO32.EXE"_qs))) {
-          command = value + u"\\MSINFO32.EXE"_qs;
+                       gui::ToU16(value + u"\\MSINFO32.EXE"_s))) {
+          command = value + u"\\MSINFO32.EXE"_s;
         } else {
           unavailable();
           return;

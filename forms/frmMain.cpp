@@ -22,6 +22,8 @@
 #include "platform/runtime/ErrorTrap.h"
 #include "platform/runtime/RuntimeError.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr Qt::WindowFlags kFixedSingleWithMinimize =
@@ -48,7 +50,7 @@ QLineEdit* MakeNumberBox(QWidget* form, const char* name, const QString& accessi
 
 // The result as it reads aloud: "3 余り 1" for 3...1, which speech would read as
 // "3 dot dot dot 1"; the remainder as it is written.
-QString SpokenResult(QString resultText) { return resultText.replace(u"..."_qs, u" 余り "_qs); }
+QString SpokenResult(QString resultText) { return resultText.replace(u"..."_s, u" 余り "_s); }
 
 struct InputErrorBox {
   QString Title;
@@ -62,32 +64,32 @@ struct InputErrorBox {
 InputErrorBox InputErrorBoxFor(const QString& dividendText, const QString& divisorText,
                                std::int32_t errorNumber) {
   if (divisorText.isEmpty()) {
-    return {u"ｴﾗｰ1"_qs, u"割る数を入力してください。"_qs};
+    return {u"ｴﾗｰ1"_s, u"割る数を入力してください。"_s};
   }
   if (dividendText.isEmpty()) {
-    return {u"ｴﾗｰ2"_qs, u"割られる数を入力してください。"_qs};
+    return {u"ｴﾗｰ2"_s, u"割られる数を入力してください。"_s};
   }
   if (errorNumber == runtime::ErrorNumber::TypeMismatch) {
-    return {u"ｴﾗｰ3"_qs, u"数値を入力してください。"_qs};
+    return {u"ｴﾗｰ3"_s, u"数値を入力してください。"_s};
   }
   if (errorNumber == runtime::ErrorNumber::Overflow) {
-    return {u"ｴﾗｰ4"_qs, u"計算できません。"_qs};
+    return {u"ｴﾗｰ4"_s, u"計算できません。"_s};
   }
-  return {u"ｴﾗｰ5"_qs, u"予期しないｴﾗｰが発生しました。[OK]でｴﾗｰの内容を表示します。"_qs, true};
+  return {u"ｴﾗｰ5"_s, u"予期しないｴﾗｰが発生しました。[OK]でｴﾗｰの内容を表示します。"_s, true};
 }
 
 }  // namespace
 
 frmMain::frmMain(QWidget* parent)
     : QWidget(parent, kFixedSingleWithMinimize),
-      txtWa(MakeNumberBox(this, "txtWa", u"割られる数"_qs)),
-      Label1(new QLabel(u"÷"_qs, this)),
-      txtWr(MakeNumberBox(this, "txtWr", u"割る数"_qs)),
+      txtWa(MakeNumberBox(this, "txtWa", u"割られる数"_s)),
+      Label1(new QLabel(u"÷"_s, this)),
+      txtWr(MakeNumberBox(this, "txtWr", u"割る数"_s)),
       lblA(new QLabel(this)),
-      cmdKe(new QPushButton(u"="_qs, this)),
-      cmdAbout(new QPushButton(u"ﾊﾞｰｼﾞｮﾝ情報(&A)..."_qs, this)),
+      cmdKe(new QPushButton(u"="_s, this)),
+      cmdAbout(new QPushButton(u"ﾊﾞｰｼﾞｮﾝ情報(&A)..."_s, this)),
       resultSpoken_(new gui::Announcement(*this)) {
-  setObjectName(u"frmMain"_qs);
+  setObjectName(u"frmMain"_s);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(gui::ToQString(runtime::App().Title));
   setWindowIcon(gui::ApplicationIcon());
@@ -95,21 +97,21 @@ frmMain::frmMain(QWidget* parent)
   setFixedSize(gui::TwipsSize(6585, 825));
 
   txtWa->setGeometry(gui::TwipsRect(120, 120, 1095, 270));
-  Label1->setObjectName(u"Label1"_qs);
+  Label1->setObjectName(u"Label1"_s);
   Label1->setGeometry(gui::TwipsRect(1320, 120, 255, 255));
   txtWr->setGeometry(gui::TwipsRect(1560, 120, 1095, 270));
-  lblA->setObjectName(u"lblA"_qs);
+  lblA->setObjectName(u"lblA"_s);
   lblA->setGeometry(gui::TwipsRect(3120, 120, 3375, 255));
   lblA->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lblA->setTextFormat(Qt::PlainText);
-  cmdKe->setObjectName(u"cmdKe"_qs);
+  cmdKe->setObjectName(u"cmdKe"_s);
   cmdKe->setGeometry(gui::TwipsRect(2760, 120, 255, 255));
-  cmdAbout->setObjectName(u"cmdAbout"_qs);
+  cmdAbout->setObjectName(u"cmdAbout"_s);
   cmdAbout->setGeometry(gui::TwipsRect(4920, 480, 1575, 320));
   // What a screen reader says for the two buttons: what "=" does, and the version button
   // without its "(A)..." spelled out (its Alt+A comes from the caption's access key).
-  cmdKe->setAccessibleName(u"計算"_qs);
-  cmdAbout->setAccessibleName(u"ﾊﾞｰｼﾞｮﾝ情報"_qs);
+  cmdKe->setAccessibleName(u"計算"_s);
+  cmdAbout->setAccessibleName(u"ﾊﾞｰｼﾞｮﾝ情報"_s);
 
   // "=" is the default button. Outside a dialog Qt does not route Enter to it, so each box
   // forwards its Return (and keypad Enter); an input method's commit arrives as an input-method
@@ -171,9 +173,9 @@ void frmMain::cmdAbout_Click() {
       u"frmMain.cmdAbout_Click",
       [this] {
         emit VersionInfoRequested(
-            u"不明"_qs, u"2003/01/29/木"_qs,
+            u"不明"_s, u"2003/01/29/木"_s,
             u"ActiveXｺﾝﾄﾛｰﾙ各種を不要に。\r\n"
-            u"ﾒﾆｭｰﾊﾞｰを廃止し、ﾊﾞｰｼﾞｮﾝ情報をﾎﾞﾀﾝ操作による表示に。ﾍﾙﾌﾟを廃止。"_qs,
+            u"ﾒﾆｭｰﾊﾞｰを廃止し、ﾊﾞｰｼﾞｮﾝ情報をﾎﾞﾀﾝ操作による表示に。ﾍﾙﾌﾟを廃止。"_s,
             QPixmap(), QString());
       },
       gui::ShowErrorReport);

@@ -12,6 +12,8 @@
 #include "platform/gui/widgets/AutoSizeLabel.h"
 #include "platform/gui/widgets/Shape.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // No caption bar, no control box: a thin border only (gui::SetBorderOnly). It is a normal
@@ -43,7 +45,7 @@ frmSplash::frmSplash(QWidget* parent)
       imgSplash(MakeLabel<QLabel>(this, "imgSplash")),
       lblAppTitle(MakeLabel<gui::AutoSizeLabel>(this, "lblAppTitle")),
       shpLoadingNow(MakeShape(this, "shpLoadingNow")) {
-  setObjectName(u"frmSplash"_qs);
+  setObjectName(u"frmSplash"_s);
   setWindowTitle(QString());
   setFont(gui::DefaultFormFont());
   setFixedSize(gui::TwipsSize(4965, 3000));

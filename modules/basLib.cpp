@@ -20,6 +20,8 @@
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/ErrorTrap.h"
 
+using namespace Qt::StringLiterals;
+
 namespace basLib {
 namespace {
 
@@ -31,7 +33,7 @@ QPointer<frmSplash>& Splash() {
 
 QString VersionNumbers() {
   const runtime::AppInfo& app = runtime::App();
-  return u"%1.%2.%3"_qs.arg(app.Major).arg(app.Minor).arg(app.Revision);
+  return u"%1.%2.%3"_s.arg(app.Major).arg(app.Minor).arg(app.Revision);
 }
 
 // A read-only field shows the start of its text, as a user reads it.
@@ -70,7 +72,7 @@ void ShowSplash(std::int16_t loadingMax, std::int16_t titleFontSize) {
   frmSplash& splash = *Splash();
   const runtime::AppInfo& app = runtime::App();
   splash.lblAppTitle->setCaption(gui::ToQString(app.Title));
-  splash.lblVersion->setCaption(u"Ver."_qs + VersionNumbers());
+  splash.lblVersion->setCaption(u"Ver."_s + VersionNumbers());
   splash.lblCopyright->setText(gui::ToQString(app.LegalCopyright));
   const QPixmap picture =
       gui::ScaledForLayout(gui::LoadResPicture(101), splash.devicePixelRatioF());
@@ -107,13 +109,13 @@ void ShowVersionInfo(const QString& createDate, const QString& updateDate,
         const QPointer<frmAbout> about = new frmAbout(calculator);
         const runtime::AppInfo& app = runtime::App();
         const QString title = gui::ToQString(app.Title);
-        about->setWindowTitle(title + u" のﾊﾞｰｼﾞｮﾝ情報"_qs);
+        about->setWindowTitle(title + u" のﾊﾞｰｼﾞｮﾝ情報"_s);
         if (calculator != nullptr) {
           about->imgIcon->setPixmap(calculator->windowIcon().pixmap(
               about->imgIcon->size(), about->imgIcon->devicePixelRatioF()));
         }
         ShowField(*about->txtTitle, title);
-        ShowField(*about->txtVersion, u"ﾊﾞｰｼﾞｮﾝ "_qs + VersionNumbers());
+        ShowField(*about->txtVersion, u"ﾊﾞｰｼﾞｮﾝ "_s + VersionNumbers());
         about->txtDescription->setPlainText(gui::ForDisplay(
             description.isEmpty() ? gui::ToQString(app.FileDescription) : description));
         ShowField(*about->txtCreateDate, createDate);

@@ -20,6 +20,8 @@
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/NumberText.h"
 
+using namespace Qt::StringLiterals;
+
 using testing_support::ModalAnswer;
 using testing_support::RecordingMessageBox;
 using testing_support::RecordingTerminator;
@@ -64,9 +66,9 @@ void tst_StartApplication::recordsWhereTheExecutableLives() {
   const QFileInfo self(QCoreApplication::applicationFilePath());
   const runtime::AppInfo& app = runtime::App();
   QCOMPARE(QString::fromStdU16String(app.Path), QDir::toNativeSeparators(self.absolutePath()));
-  QCOMPARE(QString::fromStdU16String(app.ExeName), u"tst_StartApplication"_qs);
+  QCOMPARE(QString::fromStdU16String(app.ExeName), u"tst_StartApplication"_s);
   QCOMPARE(QString::fromStdU16String(app.HelpFile),
-           QDir::toNativeSeparators(self.absolutePath() + u"/tst_StartApplication.hlp"_qs));
+           QDir::toNativeSeparators(self.absolutePath() + u"/tst_StartApplication.hlp"_s));
 }
 
 void tst_StartApplication::readsTheUsersNumberSigns() {
@@ -76,8 +78,8 @@ void tst_StartApplication::readsTheUsersNumberSigns() {
 }
 
 void tst_StartApplication::speaksJapaneseInQtsOwnButtons() {
-  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), u"はい(&Y)"_qs);
-  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), u"いいえ(&N)"_qs);
+  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), u"はい(&Y)"_s);
+  QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), u"いいえ(&N)"_s);
 }
 
 void tst_StartApplication::givesMessageBoxesTheWindowsFontAndIcon() {
@@ -94,7 +96,7 @@ void tst_StartApplication::connectsTheVersionButtonToTheDialog() {
   });
   Calculator()->findChild<QPushButton*>("cmdAbout")->click();
   QCOMPARE(answer.Failure(), QString());
-  QCOMPARE(caption, u"Veltano のﾊﾞｰｼﾞｮﾝ情報"_qs);
+  QCOMPARE(caption, u"Veltano のﾊﾞｰｼﾞｮﾝ情報"_s);
 }
 
 void tst_StartApplication::reportsAnErrorThatEscapesAHandler() {
@@ -102,7 +104,7 @@ void tst_StartApplication::reportsAnErrorThatEscapesAHandler() {
   QEvent user(QEvent::User);
   QCoreApplication::sendEvent(&faulty, &user);
   QCOMPARE(boxes_.Requests.size(), 1);
-  QCOMPARE(boxes_.Requests[0].Prompt, u"実行時エラー '51':\r\n\r\n内部エラーです。"_qs);
+  QCOMPARE(boxes_.Requests[0].Prompt, u"実行時エラー '51':\r\n\r\n内部エラーです。"_s);
   QCOMPARE(terminator_.ExitCodes, QList<int>{1});
 }
 

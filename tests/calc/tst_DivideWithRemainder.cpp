@@ -3,6 +3,8 @@
 
 #include "calc/DivideWithRemainder.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const runtime::NumberSigns kJapanese{u'.', u','};
@@ -42,8 +44,8 @@ void tst_DivideWithRemainder::findsQuotientAndRemainder_data() {
   QTest::newRow("negative zero dividend -0/5") << "-0" << "5" << "0...0";
   QTest::newRow("dividend below divisor 2/7") << "2" << "7" << "0...2";
   QTest::newRow("largest quotient 32766/1") << "32766" << "1" << "32766...0";
-  QTest::newRow("full-width input") << u"７"_qs << u"２"_qs << "3...1";
-  QTest::newRow("blanks around") << " 7 " << u"\u30002"_qs << "3...1";
+  QTest::newRow("full-width input") << u"７"_s << u"２"_s << "3...1";
+  QTest::newRow("blanks around") << " 7 " << u"\u30002"_s << "3...1";
   QTest::newRow("grouped dividend") << "1,000" << "300" << "3...100";
   QTest::newRow("fractional divisor 0.5/0.25") << "0.5" << "0.25" << "2...0";
   // clang-format on
@@ -91,13 +93,13 @@ void tst_DivideWithRemainder::stopsWithAnError() {
   QVERIFY(!outcome.Succeeded());
   QCOMPARE(outcome.Error().Number, error);
   QVERIFY(!outcome.Error().Description.empty());
-  QCOMPARE(QString::fromStdU16String(outcome.Error().Source), u"DivideWithRemainder"_qs);
+  QCOMPARE(QString::fromStdU16String(outcome.Error().Source), u"DivideWithRemainder"_s);
 }
 
 void tst_DivideWithRemainder::rendersTheLocaleDecimalSign() {
   const calc::DivisionOutcome outcome = Divide("7,5", "2", kGerman);
   QVERIFY(outcome.Succeeded());
-  QCOMPARE(QString::fromStdU16String(outcome.Result().Text), u"3...1,5"_qs);
+  QCOMPARE(QString::fromStdU16String(outcome.Result().Text), u"3...1,5"_s);
 }
 
 void tst_DivideWithRemainder::keepsTheQuotientAndRemainder() {

@@ -11,6 +11,8 @@
 #include "forms/frmMain.h"
 #include "modules/Module1.h"
 
+using namespace Qt::StringLiterals;
+
 class tst_Wayland : public QObject {
   Q_OBJECT
 
@@ -19,16 +21,16 @@ class tst_Wayland : public QObject {
 };
 
 void tst_Wayland::calculatesInAWindowOfTheCompositor() {
-  QCOMPARE(QGuiApplication::platformName(), u"wayland"_qs);
+  QCOMPARE(QGuiApplication::platformName(), u"wayland"_s);
   const testing_support::ScopedNumberSigns japanese({u'.', u','});
   frmMain* calculator = Module1::LoadMainForm();
   calculator->show();
   QVERIFY(QTest::qWaitForWindowExposed(calculator));
   QCOMPARE(calculator->size(), QSize(439, 55));
-  calculator->findChild<QLineEdit*>("txtWa")->setText(u"7"_qs);
-  calculator->findChild<QLineEdit*>("txtWr")->setText(u"2"_qs);
+  calculator->findChild<QLineEdit*>("txtWa")->setText(u"7"_s);
+  calculator->findChild<QLineEdit*>("txtWr")->setText(u"2"_s);
   QTest::mouseClick(calculator->findChild<QPushButton*>("cmdKe"), Qt::LeftButton);
-  QCOMPARE(calculator->findChild<QLabel*>("lblA")->text(), u"3...1"_qs);
+  QCOMPARE(calculator->findChild<QLabel*>("lblA")->text(), u"3...1"_s);
   delete calculator;
 }
 

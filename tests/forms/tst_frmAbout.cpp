@@ -15,6 +15,8 @@
 #include "forms/frmAbout.h"
 #include "platform/gui/widgets/AutoSizeLabel.h"
 
+using namespace Qt::StringLiterals;
+
 using testing_support::FakeFileSystem;
 using testing_support::FakeLauncher;
 using testing_support::FakeRegistry;
@@ -22,9 +24,9 @@ using testing_support::RecordingMessageBox;
 
 namespace {
 
-const QString kToolPathKey = u"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"_qs;
-const QString kToolFolderKey = u"SOFTWARE\\Microsoft\\Shared Tools Location"_qs;
-const QString kUnavailable = u"現時点ではｼｽﾃﾑ情報を使用できません"_qs;
+const QString kToolPathKey = u"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"_s;
+const QString kToolFolderKey = u"SOFTWARE\\Microsoft\\Shared Tools Location"_s;
+const QString kUnavailable = u"現時点ではｼｽﾃﾑ情報を使用できません"_s;
 
 }  // namespace
 
@@ -87,7 +89,7 @@ void tst_frmAbout::cleanup() {
 int tst_frmAbout::Reports() const {
   int reports = 0;
   for (const gui::MessageBoxRequest& request : boxes_->Requests) {
-    reports += request.Title == u"ｴﾗｰの通知"_qs ? 1 : 0;
+    reports += request.Title == u"ｴﾗｰの通知"_s ? 1 : 0;
   }
   return reports;
 }
@@ -98,20 +100,20 @@ void tst_frmAbout::readsOneValue_data() {
   QTest::addColumn<int>("result");
   QTest::addColumn<QString>("value");
   // clang-format off
-  QTest::newRow("text with its NUL")           << 1 << QByteArray("C:\\Tools\\msinfo32.exe", 22) << -1 << u"C:\\Tools\\msinfo32.exe"_qs;
-  QTest::newRow("text without NUL")            << 1 << QByteArray("C:\\Tools")                   << -1 << u"C:\\Tools"_qs;
+  QTest::newRow("text with its NUL")           << 1 << QByteArray("C:\\Tools\\msinfo32.exe", 22) << -1 << u"C:\\Tools\\msinfo32.exe"_s;
+  QTest::newRow("text without NUL")            << 1 << QByteArray("C:\\Tools")                   << -1 << u"C:\\Tools"_s;
   QTest::newRow("no bytes")                    << 1 << QByteArray()                              << -1 << QString();
   QTest::newRow("only a NUL")                  << 1 << QByteArray("\0", 1)                       << -1 << QString();
 #ifdef _WIN32
-  QTest::newRow("Japanese in code page 932")   << 1 << QByteArray("/opt/\x83\x63\x81\x5b\x83\x8b\0", 12) << -1 << u"/opt/ツール"_qs;
+  QTest::newRow("Japanese in code page 932")   << 1 << QByteArray("/opt/\x83\x63\x81\x5b\x83\x8b\0", 12) << -1 << u"/opt/ツール"_s;
 #else
-  QTest::newRow("Japanese in UTF-8")           << 1 << QByteArray("/opt/ツール\0", 15)           << -1 << u"/opt/ツール"_qs;
+  QTest::newRow("Japanese in UTF-8")           << 1 << QByteArray("/opt/ツール\0", 15)           << -1 << u"/opt/ツール"_s;
 #endif
   QTest::newRow("1024 bytes fit the buffer")   << 1 << QByteArray(1023, 'a') + '\0'              << -1 << QString(1023, u'a');
   QTest::newRow("1025 bytes do not")           << 1 << QByteArray(1024, 'a') + '\0'              <<  0 << QString();
-  QTest::newRow("DWORD 10000")                 << 4 << QByteArray("\x10\x27\x00\x00", 4)         << -1 << u"10000"_qs;
-  QTest::newRow("DWORD with zero bytes inside") << 4 << QByteArray("\x01\x00\x00\x01", 4)        << -1 << u"16777217"_qs;
-  QTest::newRow("largest DWORD")               << 4 << QByteArray("\xff\xff\xff\xff", 4)         << -1 << u"4294967295"_qs;
+  QTest::newRow("DWORD 10000")                 << 4 << QByteArray("\x10\x27\x00\x00", 4)         << -1 << u"10000"_s;
+  QTest::newRow("DWORD with zero bytes inside") << 4 << QByteArray("\x01\x00\x00\x01", 4)        << -1 << u"16777217"_s;
+  QTest::newRow("largest DWORD")               << 4 << QByteArray("\xff\xff\xff\xff", 4)         << -1 << u"4294967295"_s;
   // clang-format on
 }
 
@@ -120,44 +122,44 @@ void tst_frmAbout::readsOneValue() {
   QFETCH(QByteArray, data);
   QFETCH(int, result);
   QFETCH(QString, value);
-  registry_->SetValue(kToolPathKey, u"PATH"_qs,
+  registry_->SetValue(kToolPathKey, u"PATH"_s,
                       FakeRegistry::Bytes(static_cast<std::uint32_t>(type), data));
-  QString read = u"before"_qs;
-  QCOMPARE(about_->GetKeyValue(0x80000002, kToolPathKey, u"PATH"_qs, read), result);
+  QString read = u"before"_s;
+  QCOMPARE(about_->GetKeyValue(0x80000002, kToolPathKey, u"PATH"_s, read), result);
   QCOMPARE(read, value);
   QCOMPARE(registry_->Accesses, QList<std::uint32_t>{0x20019});
   QCOMPARE(registry_->Closed.size(), 1);
 }
 
 void tst_frmAbout::failsWithoutTouchingAnUnopenedKey() {
-  QString value = u"before"_qs;
-  QCOMPARE(about_->GetKeyValue(0x80000002, kToolPathKey, u"PATH"_qs, value), 0);
+  QString value = u"before"_s;
+  QCOMPARE(about_->GetKeyValue(0x80000002, kToolPathKey, u"PATH"_s, value), 0);
   QCOMPARE(value, QString());
   QVERIFY(registry_->Closed.isEmpty());
 
-  registry_->SetText(kToolPathKey, u"OTHER"_qs, "x");
-  value = u"before"_qs;
-  QCOMPARE(about_->GetKeyValue(0x80000002, kToolPathKey, u"PATH"_qs, value), 0);
+  registry_->SetText(kToolPathKey, u"OTHER"_s, "x");
+  value = u"before"_s;
+  QCOMPARE(about_->GetKeyValue(0x80000002, kToolPathKey, u"PATH"_s, value), 0);
   QCOMPARE(value, QString());
   QCOMPARE(registry_->Closed.size(), 1);
 }
 
 void tst_frmAbout::leavesTheValueForAnUnsupportedType() {
-  registry_->SetValue(kToolPathKey, u"PATH"_qs, FakeRegistry::Bytes(2, QByteArray("x", 2)));
-  QString value = u"before"_qs;
-  QCOMPARE(about_->GetKeyValue(0x80000002, kToolPathKey, u"PATH"_qs, value), 0);
-  QCOMPARE(value, u"before"_qs);
+  registry_->SetValue(kToolPathKey, u"PATH"_s, FakeRegistry::Bytes(2, QByteArray("x", 2)));
+  QString value = u"before"_s;
+  QCOMPARE(about_->GetKeyValue(0x80000002, kToolPathKey, u"PATH"_s, value), 0);
+  QCOMPARE(value, u"before"_s);
   QCOMPARE(registry_->Closed.size(), 1);
 }
 
 void tst_frmAbout::aFaultWhileReadingReachesTheReport() {
-  registry_->SetText(kToolPathKey, u"PATH"_qs, "C:\\Tools\\msinfo32.exe");
+  registry_->SetText(kToolPathKey, u"PATH"_s, "C:\\Tools\\msinfo32.exe");
   registry_->Faulty = true;
-  QString value = u"before"_qs;
-  QCOMPARE(about_->GetKeyValue(0x80000002, kToolPathKey, u"PATH"_qs, value), 0);
-  QCOMPARE(value, u"before"_qs);
+  QString value = u"before"_s;
+  QCOMPARE(about_->GetKeyValue(0x80000002, kToolPathKey, u"PATH"_s, value), 0);
+  QCOMPARE(value, u"before"_s);
   QCOMPARE(Reports(), 1);
-  QVERIFY(boxes_->Requests[0].Prompt.contains(u"ｴﾗｰ発生元 : frmAbout.GetKeyValue\r\n"_qs));
+  QVERIFY(boxes_->Requests[0].Prompt.contains(u"ｴﾗｰ発生元 : frmAbout.GetKeyValue\r\n"_s));
   boxes_->Requests.clear();
 }
 
@@ -170,8 +172,8 @@ void tst_frmAbout::startsTheToolFromTheFirstPlaceThatHasIt_data() {
   QTest::addColumn<QStringList>("opened");
   const QStringList both = {kToolPathKey, kToolFolderKey};
   const QStringList first = {kToolPathKey};
-  const QString fromPath = u"C:\\Program Files\\Tools\\msinfo32.exe"_qs;
-  const QString fromFolder = u"C:\\Shared\\MSINFO32.EXE"_qs;
+  const QString fromPath = u"C:\\Program Files\\Tools\\msinfo32.exe"_s;
+  const QString fromFolder = u"C:\\Shared\\MSINFO32.EXE"_s;
   // clang-format off
   QTest::newRow("the tool's path wins; its folder is not read") << true  << 1 << true  << true  << fromPath   << first;
   QTest::newRow("the tool's folder with the file in it")       << false << 1 << true  << true  << fromFolder << both;
@@ -189,15 +191,15 @@ void tst_frmAbout::startsTheToolFromTheFirstPlaceThatHasIt() {
   QFETCH(QString, started);
   QFETCH(QStringList, opened);
   if (toolPath) {
-    registry_->SetValue(kToolPathKey, u"PATH"_qs,
+    registry_->SetValue(kToolPathKey, u"PATH"_s,
                         FakeRegistry::Bytes(static_cast<std::uint32_t>(toolPathType),
                                             "C:\\Program Files\\Tools\\msinfo32.exe"));
   }
   if (toolFolder) {
-    registry_->SetText(kToolFolderKey, u"MSINFO"_qs, "C:\\Shared");
+    registry_->SetText(kToolFolderKey, u"MSINFO"_s, "C:\\Shared");
   }
   if (fileThere) {
-    files_->Files << u"C:\\Shared\\MSINFO32.EXE"_qs;
+    files_->Files << u"C:\\Shared\\MSINFO32.EXE"_s;
   }
 
   about_->StartSysInfo();
@@ -208,7 +210,7 @@ void tst_frmAbout::startsTheToolFromTheFirstPlaceThatHasIt() {
     QCOMPARE(boxes_->Requests.size(), 1);
     QCOMPARE(boxes_->Requests[0].Prompt, kUnavailable);
     QCOMPARE(boxes_->Requests[0].Flags, 0);
-    QCOMPARE(boxes_->Requests[0].Title, u"Veltano"_qs);
+    QCOMPARE(boxes_->Requests[0].Title, u"Veltano"_s);
   } else {
     QCOMPARE(launcher_->Started, QStringList{started});
     QVERIFY(boxes_->Requests.isEmpty());
@@ -216,10 +218,10 @@ void tst_frmAbout::startsTheToolFromTheFirstPlaceThatHasIt() {
 }
 
 void tst_frmAbout::saysUnavailableWhenTheToolCannotStart() {
-  registry_->SetText(kToolPathKey, u"PATH"_qs, "C:\\Gone\\msinfo32.exe");
+  registry_->SetText(kToolPathKey, u"PATH"_s, "C:\\Gone\\msinfo32.exe");
   launcher_->Error = 2;
   about_->StartSysInfo();
-  QCOMPARE(launcher_->Started, QStringList{u"C:\\Gone\\msinfo32.exe"_qs});
+  QCOMPARE(launcher_->Started, QStringList{u"C:\\Gone\\msinfo32.exe"_s});
   QCOMPARE(boxes_->Requests.size(), 1);
   QCOMPARE(boxes_->Requests[0].Prompt, kUnavailable);
 }
@@ -261,17 +263,17 @@ void tst_frmAbout::isAFixedDialogAtItsOwnPlace() {
   QVERIFY(about_->txtTitle->isReadOnly() && !about_->txtTitle->hasFrame());
   QVERIFY(about_->txtVersionUp->isReadOnly());
   QCOMPARE(about_->txtVersionUp->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  QCOMPARE(about_->lblHistory->text(), u"今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要(&V) :"_qs);
+  QCOMPARE(about_->lblHistory->text(), u"今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要(&V) :"_s);
   QVERIFY(about_->lblDisclaimer->wordWrap());
-  QCOMPARE(about_->cmdSysInfo->toolTip(), u"Microsoft ｼｽﾃﾑ情報を起動します"_qs);
+  QCOMPARE(about_->cmdSysInfo->toolTip(), u"Microsoft ｼｽﾃﾑ情報を起動します"_s);
   QVERIFY(about_->lblCopyright->font().bold());
   QCOMPARE(about_->lblCopyright->font().pointSizeF(), 9.0);
 }
 
 void tst_frmAbout::theDescriptionStartsWhereTheFieldsAboveDo() {
-  about_->txtTitle->setText(u"割り算"_qs);
+  about_->txtTitle->setText(u"割り算"_s);
   about_->txtTitle->setCursorPosition(0);
-  about_->txtDescription->setPlainText(u"割り算"_qs);
+  about_->txtDescription->setPlainText(u"割り算"_s);
   about_->show();
   QVERIFY(QTest::qWaitForWindowExposed(about_.get()));
   // The first column of each field in which the same text leaves ink.
@@ -320,12 +322,12 @@ void tst_frmAbout::namesEachFieldForScreenReaders_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("name");
   // clang-format off
-  QTest::newRow("title")           << "txtTitle"       << u"ﾀｲﾄﾙ"_qs;
-  QTest::newRow("version")         << "txtVersion"     << u"ﾊﾞｰｼﾞｮﾝ"_qs;
-  QTest::newRow("description")     << "txtDescription" << u"説明"_qs;
-  QTest::newRow("creation date")   << "txtCreateDate"  << u"作成日:"_qs;
-  QTest::newRow("version-up date") << "txtUpdateDate"  << u"最終ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ日:"_qs;
-  QTest::newRow("summary")         << "txtVersionUp"   << u"今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要"_qs;
+  QTest::newRow("title")           << "txtTitle"       << u"ﾀｲﾄﾙ"_s;
+  QTest::newRow("version")         << "txtVersion"     << u"ﾊﾞｰｼﾞｮﾝ"_s;
+  QTest::newRow("description")     << "txtDescription" << u"説明"_s;
+  QTest::newRow("creation date")   << "txtCreateDate"  << u"作成日:"_s;
+  QTest::newRow("version-up date") << "txtUpdateDate"  << u"最終ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ日:"_s;
+  QTest::newRow("summary")         << "txtVersionUp"   << u"今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要"_s;
   // clang-format on
 }
 
@@ -346,11 +348,11 @@ void tst_frmAbout::namesEachFieldForScreenReaders() {
 void tst_frmAbout::buttonsSpeakPlainlyAndOkCarriesTheDisclaimer() {
   QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(about_->cmdOK);
   QCOMPARE(ok->text(QAccessible::Description),
-           u"このｿﾌﾄを使用した結果について、作者は一切の責任を負わないこととします。"_qs);
+           u"このｿﾌﾄを使用した結果について、作者は一切の責任を負わないこととします。"_s);
   QAccessibleInterface* tool = QAccessible::queryAccessibleInterface(about_->cmdSysInfo);
-  QCOMPARE(tool->text(QAccessible::Name), u"ｼｽﾃﾑ情報"_qs);
+  QCOMPARE(tool->text(QAccessible::Name), u"ｼｽﾃﾑ情報"_s);
   QCOMPARE(tool->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
-           QStringList{u"Alt+S"_qs});
+           QStringList{u"Alt+S"_s});
 }
 
 void tst_frmAbout::closes_data() {
@@ -365,11 +367,11 @@ void tst_frmAbout::closes() {
   QFETCH(QString, how);
   about_->show();
   QVERIFY(QTest::qWaitForWindowActive(about_.get()));
-  if (how == u"Enter"_qs) {
+  if (how == u"Enter"_s) {
     QTest::keyClick(about_->txtVersionUp, Qt::Key_Return);
-  } else if (how == u"Escape"_qs) {
+  } else if (how == u"Escape"_s) {
     QTest::keyClick(about_->txtVersionUp, Qt::Key_Escape);
-  } else if (how == u"close box"_qs) {
+  } else if (how == u"close box"_s) {
     about_->close();
   } else {
     QTest::mouseClick(about_->cmdOK, Qt::LeftButton);

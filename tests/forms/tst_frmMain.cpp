@@ -18,6 +18,8 @@
 #include "ScreenReaderLog.h"
 #include "forms/frmMain.h"
 
+using namespace Qt::StringLiterals;
+
 using testing_support::AllocationLimit;
 using testing_support::RecordingMessageBox;
 using testing_support::RecordingTerminator;
@@ -120,11 +122,11 @@ void tst_frmMain::placesEachControl_data() {
   QTest::addColumn<QString>("text");
   // clang-format off
   QTest::newRow("dividend box")   << "txtWa"    << QRect(8, 8, 73, 18)    << "";
-  QTest::newRow("division sign")  << "Label1"   << QRect(88, 8, 17, 17)   << u"÷"_qs;
+  QTest::newRow("division sign")  << "Label1"   << QRect(88, 8, 17, 17)   << u"÷"_s;
   QTest::newRow("divisor box")    << "txtWr"    << QRect(104, 8, 73, 18)  << "";
   QTest::newRow("result")         << "lblA"     << QRect(208, 8, 225, 17) << "";
   QTest::newRow("equals button")  << "cmdKe"    << QRect(184, 8, 17, 17)  << "=";
-  QTest::newRow("version button") << "cmdAbout" << QRect(328, 32, 105, 21) << u"ﾊﾞｰｼﾞｮﾝ情報(&A)..."_qs;
+  QTest::newRow("version button") << "cmdAbout" << QRect(328, 32, 105, 21) << u"ﾊﾞｰｼﾞｮﾝ情報(&A)..."_s;
   // clang-format on
 }
 
@@ -140,7 +142,7 @@ void tst_frmMain::placesEachControl() {
 }
 
 void tst_frmMain::isAFixedWindowWithoutMaximize() {
-  QCOMPARE(form_->windowTitle(), u"Veltano"_qs);
+  QCOMPARE(form_->windowTitle(), u"Veltano"_s);
   QCOMPARE(form_->size(), QSize(439, 55));
   QCOMPARE(form_->minimumSize(), form_->maximumSize());
   const Qt::WindowFlags flags = form_->windowFlags();
@@ -162,22 +164,22 @@ void tst_frmMain::opensWithFocusInTheDividendAndTabsInOrder() {
 }
 
 void tst_frmMain::namesItsBoxesForScreenReaders() {
-  QCOMPARE(Box("txtWa")->accessibleName(), u"割られる数"_qs);
-  QCOMPARE(Box("txtWr")->accessibleName(), u"割る数"_qs);
+  QCOMPARE(Box("txtWa")->accessibleName(), u"割られる数"_s);
+  QCOMPARE(Box("txtWr")->accessibleName(), u"割る数"_s);
 }
 
 void tst_frmMain::namesItsButtonsForScreenReaders() {
   QAccessibleInterface* equals = QAccessible::queryAccessibleInterface(Button("cmdKe"));
-  QCOMPARE(equals->text(QAccessible::Name), u"計算"_qs);
+  QCOMPARE(equals->text(QAccessible::Name), u"計算"_s);
   QAccessibleInterface* version = QAccessible::queryAccessibleInterface(Button("cmdAbout"));
-  QCOMPARE(version->text(QAccessible::Name), u"ﾊﾞｰｼﾞｮﾝ情報"_qs);
+  QCOMPARE(version->text(QAccessible::Name), u"ﾊﾞｰｼﾞｮﾝ情報"_s);
   QAccessibleActionInterface* actions = version->actionInterface();
   QVERIFY(actions != nullptr);
   QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
-           QStringList{u"Alt+A"_qs});
+           QStringList{u"Alt+A"_s});
   // The captions on screen stay as they are.
-  QCOMPARE(Button("cmdKe")->text(), u"="_qs);
-  QCOMPARE(Button("cmdAbout")->text(), u"ﾊﾞｰｼﾞｮﾝ情報(&A)..."_qs);
+  QCOMPARE(Button("cmdKe")->text(), u"="_s);
+  QCOMPARE(Button("cmdAbout")->text(), u"ﾊﾞｰｼﾞｮﾝ情報(&A)..."_s);
 }
 
 void tst_frmMain::speaksEachResultWithoutMovingTheFocus() {
@@ -192,21 +194,21 @@ void tst_frmMain::speaksEachResultWithoutMovingTheFocus() {
   QVERIFY(QTest::qWaitForWindowActive(form_));
   Box("txtWa")->setFocus();
 
-  QTest::keyClicks(Box("txtWa"), u"7"_qs);
+  QTest::keyClicks(Box("txtWa"), u"7"_s);
   QTest::keyClick(Box("txtWa"), Qt::Key_Tab);
-  QTest::keyClicks(Box("txtWr"), u"2"_qs);
+  QTest::keyClicks(Box("txtWr"), u"2"_s);
   QTest::keyClick(Box("txtWr"), Qt::Key_Return);
   QTest::keyClick(Box("txtWr"), Qt::Key_Return);  // the same result again
-  Box("txtWa")->setText(u"5"_qs);
-  Box("txtWr")->setText(u"0"_qs);
+  Box("txtWa")->setText(u"5"_s);
+  Box("txtWr")->setText(u"0"_s);
   QTest::keyClick(Box("txtWr"), Qt::Key_Return);  // an error box keeps the old result
-  Box("txtWa")->setText(u"7.5"_qs);
-  Box("txtWr")->setText(u"2"_qs);
+  Box("txtWa")->setText(u"7.5"_s);
+  Box("txtWr")->setText(u"2"_s);
   QTest::keyClick(Box("txtWr"), Qt::Key_Return);
 
-  QCOMPARE(reader.Notifications(), (QStringList{u"3 余り 1"_qs, u"3 余り 1"_qs, u"3 余り 1.5"_qs}));
+  QCOMPARE(reader.Notifications(), (QStringList{u"3 余り 1"_s, u"3 余り 1"_s, u"3 余り 1.5"_s}));
   QCOMPARE(QApplication::focusWidget(), Box("txtWr"));
-  QCOMPARE(Result()->text(), u"3...1.5"_qs);
+  QCOMPARE(Result()->text(), u"3...1.5"_s);
 }
 
 void tst_frmMain::enterInEitherBoxCalculates_data() {
@@ -223,44 +225,44 @@ void tst_frmMain::enterInEitherBoxCalculates_data() {
 void tst_frmMain::enterInEitherBoxCalculates() {
   QFETCH(QString, box);
   QFETCH(int, key);
-  QTest::keyClicks(Box("txtWa"), u"7"_qs);
-  QTest::keyClicks(Box("txtWr"), u"2"_qs);
+  QTest::keyClicks(Box("txtWa"), u"7"_s);
+  QTest::keyClicks(Box("txtWr"), u"2"_s);
   QTest::keyClick(Box(qPrintable(box)), Qt::Key(key));
-  QCOMPARE(Result()->text(), u"3...1"_qs);
+  QCOMPARE(Result()->text(), u"3...1"_s);
   QVERIFY(boxes_->Requests.isEmpty());
 }
 
 void tst_frmMain::inputMethodCommitDoesNotCalculate() {
-  Box("txtWr")->setText(u"2"_qs);
+  Box("txtWr")->setText(u"2"_s);
   // Enter while composing confirms the conversion: the input method commits the text.
-  QInputMethodEvent composing(u"なな"_qs, {});
+  QInputMethodEvent composing(u"なな"_s, {});
   QApplication::sendEvent(Box("txtWa"), &composing);
   QInputMethodEvent commit;
-  commit.setCommitString(u"７"_qs);
+  commit.setCommitString(u"７"_s);
   QApplication::sendEvent(Box("txtWa"), &commit);
-  QCOMPARE(Box("txtWa")->text(), u"７"_qs);
+  QCOMPARE(Box("txtWa")->text(), u"７"_s);
   QCOMPARE(Result()->text(), QString());
   QTest::keyClick(Box("txtWa"), Qt::Key_Return);
-  QCOMPARE(Result()->text(), u"3...1"_qs);
+  QCOMPARE(Result()->text(), u"3...1"_s);
 }
 
 void tst_frmMain::spaceOnTheFocusedButtonCalculates() {
-  Box("txtWa")->setText(u"6"_qs);
-  Box("txtWr")->setText(u"2"_qs);
+  Box("txtWa")->setText(u"6"_s);
+  Box("txtWr")->setText(u"2"_s);
   Button("cmdKe")->setFocus();
   QTest::keyClick(Button("cmdKe"), Qt::Key_Space);
-  QCOMPARE(Result()->text(), u"3...0"_qs);
-  Box("txtWa")->setText(u"7.5"_qs);
+  QCOMPARE(Result()->text(), u"3...0"_s);
+  Box("txtWa")->setText(u"7.5"_s);
   QTest::keyClick(Button("cmdKe"), Qt::Key_Return);
-  QCOMPARE(Result()->text(), u"3...1.5"_qs);
+  QCOMPARE(Result()->text(), u"3...1.5"_s);
 }
 
 void tst_frmMain::showsTheHourglassWhileSearching() {
   CursorWatcher watcher;
   form_->installEventFilter(&watcher);
-  Calculate(u"7"_qs, u"2"_qs);
+  Calculate(u"7"_s, u"2"_s);
   QCOMPARE(watcher.Shapes, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor}));
-  Calculate(u"5"_qs, u"0"_qs);
+  Calculate(u"5"_s, u"0"_s);
   form_->removeEventFilter(&watcher);
   QCOMPARE(watcher.Shapes, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor, Qt::WaitCursor,
                                                    Qt::ArrowCursor}));
@@ -273,15 +275,15 @@ void tst_frmMain::answersBadInputWithItsNumberedBox_data() {
   QTest::addColumn<QString>("title");
   QTest::addColumn<QString>("message");
   // clang-format off
-  QTest::newRow("both empty: the divisor is asked for first") << ""    << ""  << u"ｴﾗｰ1"_qs << u"割る数を入力してください。"_qs;
-  QTest::newRow("divisor empty")                              << "5"   << ""  << u"ｴﾗｰ1"_qs << u"割る数を入力してください。"_qs;
-  QTest::newRow("dividend empty")                             << ""    << "3" << u"ｴﾗｰ2"_qs << u"割られる数を入力してください。"_qs;
-  QTest::newRow("letters")                                    << "abc" << "2" << u"ｴﾗｰ3"_qs << u"数値を入力してください。"_qs;
-  QTest::newRow("a single blank is not empty")                << " "   << "2" << u"ｴﾗｰ3"_qs << u"数値を入力してください。"_qs;
-  QTest::newRow("a blank divisor")                            << "5"   << " " << u"ｴﾗｰ3"_qs << u"数値を入力してください。"_qs;
-  QTest::newRow("zero divisor")                               << "5"   << "0" << u"ｴﾗｰ4"_qs << u"計算できません。"_qs;
-  QTest::newRow("negative dividend")                          << "-7"  << "3" << u"ｴﾗｰ4"_qs << u"計算できません。"_qs;
-  QTest::newRow("quotient too large")                         << "32767" << "1" << u"ｴﾗｰ4"_qs << u"計算できません。"_qs;
+  QTest::newRow("both empty: the divisor is asked for first") << ""    << ""  << u"ｴﾗｰ1"_s << u"割る数を入力してください。"_s;
+  QTest::newRow("divisor empty")                              << "5"   << ""  << u"ｴﾗｰ1"_s << u"割る数を入力してください。"_s;
+  QTest::newRow("dividend empty")                             << ""    << "3" << u"ｴﾗｰ2"_s << u"割られる数を入力してください。"_s;
+  QTest::newRow("letters")                                    << "abc" << "2" << u"ｴﾗｰ3"_s << u"数値を入力してください。"_s;
+  QTest::newRow("a single blank is not empty")                << " "   << "2" << u"ｴﾗｰ3"_s << u"数値を入力してください。"_s;
+  QTest::newRow("a blank divisor")                            << "5"   << " " << u"ｴﾗｰ3"_s << u"数値を入力してください。"_s;
+  QTest::newRow("zero divisor")                               << "5"   << "0" << u"ｴﾗｰ4"_s << u"計算できません。"_s;
+  QTest::newRow("negative dividend")                          << "-7"  << "3" << u"ｴﾗｰ4"_s << u"計算できません。"_s;
+  QTest::newRow("quotient too large")                         << "32767" << "1" << u"ｴﾗｰ4"_s << u"計算できません。"_s;
   // clang-format on
 }
 
@@ -300,35 +302,35 @@ void tst_frmMain::answersBadInputWithItsNumberedBox() {
 }
 
 void tst_frmMain::keepsThePreviousResultAfterAFailure() {
-  Calculate(u"7"_qs, u"2"_qs);
-  QCOMPARE(Result()->text(), u"3...1"_qs);
+  Calculate(u"7"_s, u"2"_s);
+  QCOMPARE(Result()->text(), u"3...1"_s);
   boxes_->OnPresent = [this](const gui::MessageBoxRequest&) {
     // The busy cursor is gone before the box shows.
     QCOMPARE(form_->cursor().shape(), Qt::ArrowCursor);
   };
-  Calculate(u"5"_qs, u"0"_qs);
-  QCOMPARE(boxes_->Requests.value(0).Title, u"ｴﾗｰ4"_qs);
-  QCOMPARE(Result()->text(), u"3...1"_qs);
+  Calculate(u"5"_s, u"0"_s);
+  QCOMPARE(boxes_->Requests.value(0).Title, u"ｴﾗｰ4"_s);
+  QCOMPARE(Result()->text(), u"3...1"_s);
 }
 
 void tst_frmMain::anUnexpectedErrorIsFollowedByTheReport() {
   // Memory runs out while the dividend is read: neither 6 nor 13, so the fifth box and then the
   // full report, which No answers.
   Box("txtWa")->setText(QString(1000, u'7'));
-  Box("txtWr")->setText(u"2"_qs);
+  Box("txtWr")->setText(u"2"_s);
   AllocationLimit limit(1024);
   boxes_->OnPresent = [&limit](const gui::MessageBoxRequest&) { limit.Lift(); };
   Button("cmdKe")->click();
   limit.Lift();
 
   QCOMPARE(boxes_->Requests.size(), 2);
-  QCOMPARE(boxes_->Requests[0].Title, u"ｴﾗｰ5"_qs);
+  QCOMPARE(boxes_->Requests[0].Title, u"ｴﾗｰ5"_s);
   QCOMPARE(boxes_->Requests[0].Prompt,
-           u"予期しないｴﾗｰが発生しました。[OK]でｴﾗｰの内容を表示します。"_qs);
+           u"予期しないｴﾗｰが発生しました。[OK]でｴﾗｰの内容を表示します。"_s);
   QCOMPARE(boxes_->Requests[0].Flags, 16);
-  QCOMPARE(boxes_->Requests[1].Title, u"ｴﾗｰの通知"_qs);
-  QVERIFY(boxes_->Requests[1].Prompt.contains(u"Veltano ｴﾗｰ番号 : 7\r\n"_qs));
-  QVERIFY(boxes_->Requests[1].Prompt.contains(u"ｴﾗｰ発生元 : frmMain.cmdKe_Click\r\n"_qs));
+  QCOMPARE(boxes_->Requests[1].Title, u"ｴﾗｰの通知"_s);
+  QVERIFY(boxes_->Requests[1].Prompt.contains(u"Veltano ｴﾗｰ番号 : 7\r\n"_s));
+  QVERIFY(boxes_->Requests[1].Prompt.contains(u"ｴﾗｰ発生元 : frmMain.cmdKe_Click\r\n"_s));
   QVERIFY(terminator_->ExitCodes.isEmpty());
   QCOMPARE(Result()->text(), QString());
 }
@@ -362,7 +364,7 @@ void tst_frmMain::refusesWholeWhatWouldMakeABoxTooLong() {
   // Nothing of it went in, and the box says why.
   QCOMPARE(box->text(), before);
   QTRY_VERIFY(QToolTip::isVisible());
-  QCOMPARE(QToolTip::text(), u"入力できるのは 1000 文字までです。"_qs);
+  QCOMPARE(QToolTip::text(), u"入力できるのは 1000 文字までです。"_s);
   // The box goes on as before.
   QTest::keyClick(box, Qt::Key_Backspace);
   QCOMPARE(box->text(), before.chopped(before.isEmpty() ? 0 : 1));
@@ -373,28 +375,28 @@ void tst_frmMain::showsEverySpaceSignBlank() {
   // A Swedish number, grouped with the no-break space as the user's locale writes it.
   const testing_support::ScopedNumberSigns swedish({u',', u'\u00A0'});
   QLineEdit* box = Box("txtWa");
-  QGuiApplication::clipboard()->setText(u"1\u00A0234"_qs);
+  QGuiApplication::clipboard()->setText(u"1\u00A0234"_s);
   QTest::keySequence(box, QKeySequence::Paste);
-  QTest::keyClicks(box, u"\u00A0567"_qs);
+  QTest::keyClicks(box, u"\u00A0567"_s);
   // No more ink between the groups than a plain space has.
   const QFontMetrics metrics(box->font());
   const QSize space = metrics.boundingRect(QChar(u' ')).size();
   for (QChar c : box->text()) {
     const QSize ink = metrics.boundingRect(c).size();
     QVERIFY2(c.isDigit() || (ink.width() <= space.width() && ink.height() <= space.height()),
-             qPrintable(u"U+%1 shows ink"_qs.arg(c.unicode(), 4, 16, QChar(u'0'))));
+             qPrintable(u"U+%1 shows ink"_s.arg(c.unicode(), 4, 16, QChar(u'0'))));
   }
   QCOMPARE(box->text().size(), 9);
-  Box("txtWr")->setText(u"1000"_qs);
+  Box("txtWr")->setText(u"1000"_s);
   QTest::mouseClick(Button("cmdKe"), Qt::LeftButton);
-  QCOMPARE(Result()->text(), u"1234...567"_qs);
+  QCOMPARE(Result()->text(), u"1234...567"_s);
 }
 
 void tst_frmMain::escapeDoesNothing() {
-  QTest::keyClicks(Box("txtWa"), u"7"_qs);
+  QTest::keyClicks(Box("txtWa"), u"7"_s);
   QTest::keyClick(Box("txtWa"), Qt::Key_Escape);
   QVERIFY(form_->isVisible());
-  QCOMPARE(Box("txtWa")->text(), u"7"_qs);
+  QCOMPARE(Box("txtWa")->text(), u"7"_s);
   QVERIFY(boxes_->Requests.isEmpty());
   QVERIFY(terminator_->ExitCodes.isEmpty());
 }
@@ -404,11 +406,11 @@ void tst_frmMain::versionButtonAsksForTheHistory() {
   QTest::keyClick(Button("cmdAbout"), Qt::Key_Return);
   QCOMPARE(versionRequests_->size(), 1);
   const QList<QVariant> request = versionRequests_->takeFirst();
-  QCOMPARE(request.value(0).toString(), u"不明"_qs);
-  QCOMPARE(request.value(1).toString(), u"2003/01/29/木"_qs);
+  QCOMPARE(request.value(0).toString(), u"不明"_s);
+  QCOMPARE(request.value(1).toString(), u"2003/01/29/木"_s);
   QCOMPARE(request.value(2).toString(),
            u"ActiveXｺﾝﾄﾛｰﾙ各種を不要に。\r\n"
-           u"ﾒﾆｭｰﾊﾞｰを廃止し、ﾊﾞｰｼﾞｮﾝ情報をﾎﾞﾀﾝ操作による表示に。ﾍﾙﾌﾟを廃止。"_qs);
+           u"ﾒﾆｭｰﾊﾞｰを廃止し、ﾊﾞｰｼﾞｮﾝ情報をﾎﾞﾀﾝ操作による表示に。ﾍﾙﾌﾟを廃止。"_s);
   QVERIFY(request.value(3).value<QPixmap>().isNull());
   QCOMPARE(request.value(4).toString(), QString());
 }

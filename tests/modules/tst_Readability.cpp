@@ -33,6 +33,8 @@
 #include "platform/gui/services/MessageBoxPresenter.h"
 #include "platform/runtime/ErrorInfo.h"
 
+using namespace Qt::StringLiterals;
+
 using testing_support::ModalAnswer;
 
 namespace {
@@ -54,12 +56,12 @@ QPalette PaletteOf(const QString& name) {
       palette.setColor(group, QPalette::HighlightedText, highlighted);
     }
   };
-  if (name == u"dark"_qs) {
+  if (name == u"dark"_s) {
     set(QColor(0x32, 0x32, 0x32), QColor(0xF0, 0xF0, 0xF0), QColor(0x24, 0x24, 0x24),
         QColor(0x30, 0x8C, 0xC6), QColor(0xF0, 0xF0, 0xF0));
-  } else if (name == u"high contrast, white on black"_qs) {
+  } else if (name == u"high contrast, white on black"_s) {
     set(Qt::black, Qt::white, Qt::black, QColor(0x1A, 0xEB, 0xFF), Qt::black);
-  } else if (name == u"high contrast, black on white"_qs) {
+  } else if (name == u"high contrast, black on white"_s) {
     set(Qt::white, Qt::black, Qt::white, QColor(0x37, 0x00, 0x6E), Qt::white);
   }
   return palette;
@@ -138,7 +140,7 @@ Lowest LeastReadable(QWidget& window) {
   Lowest lowest;
   for (QWidget* control : window.findChildren<QWidget*>()) {
     if (!control->isVisible() || !HasText(*control) ||
-        control->objectName().startsWith(u"qt_scrollarea"_qs)) {
+        control->objectName().startsWith(u"qt_scrollarea"_s)) {
       continue;
     }
     const double contrast = MeasuredContrast(image, *control);
@@ -200,20 +202,20 @@ void tst_Readability::everyTextStandsOut() {
   QMap<QString, Lowest> seen;
 
   basLib::ShowSplash(0, 12);
-  seen[u"splash"_qs] = LeastReadable(*gui::FindForm<frmSplash>());
+  seen[u"splash"_s] = LeastReadable(*gui::FindForm<frmSplash>());
   basLib::CloseSplash();
 
   frmMain* calculator = Module1::LoadMainForm();
   calculator->show();
   QVERIFY(QTest::qWaitForWindowExposed(calculator));
-  calculator->findChild<QLineEdit*>("txtWa")->setText(u"7"_qs);
-  calculator->findChild<QLineEdit*>("txtWr")->setText(u"2"_qs);
+  calculator->findChild<QLineEdit*>("txtWa")->setText(u"7"_s);
+  calculator->findChild<QLineEdit*>("txtWr")->setText(u"2"_s);
   calculator->findChild<QPushButton*>("cmdKe")->click();
-  seen[u"main window"_qs] = LeastReadable(*calculator);
+  seen[u"main window"_s] = LeastReadable(*calculator);
 
   {
     const ModalAnswer answer([&](QWidget& modal) {
-      seen[u"version dialog"_qs] = LeastReadable(modal);
+      seen[u"version dialog"_s] = LeastReadable(modal);
       QTest::keyClick(&modal, Qt::Key_Escape);
     });
     calculator->findChild<QPushButton*>("cmdAbout")->click();
@@ -225,8 +227,8 @@ void tst_Readability::everyTextStandsOut() {
     calculator->findChild<QPushButton*>("cmdKe")->click();
     runtime::Err() = {7, u"メモリが不足しています。", u"frmMain.cmdKe_Click", 0};
     gui::ShowErrorReport();
-    seen[u"error box"_qs] = boxes.Seen.value(u"ｴﾗｰ1"_qs);
-    seen[u"report"_qs] = boxes.Seen.value(u"ｴﾗｰの通知"_qs);
+    seen[u"error box"_s] = boxes.Seen.value(u"ｴﾗｰ1"_s);
+    seen[u"report"_s] = boxes.Seen.value(u"ｴﾗｰの通知"_s);
   }
   delete calculator;
   QApplication::setPalette(before);
@@ -236,10 +238,10 @@ void tst_Readability::everyTextStandsOut() {
     qInfo("%s: %s, lowest %.1f:1 (%s)", qPrintable(palette), qPrintable(it.key()), it->Contrast,
           qPrintable(it->Control));
     if (it->Contrast < gui::kReadableContrast) {
-      unreadable << u"%1 %2 %3:1"_qs.arg(it.key(), it->Control).arg(it->Contrast, 0, 'f', 1);
+      unreadable << u"%1 %2 %3:1"_s.arg(it.key(), it->Control).arg(it->Contrast, 0, 'f', 1);
     }
   }
-  QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u", "_qs)));
+  QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u", "_s)));
 }
 
 QTEST_MAIN(tst_Readability)

@@ -16,6 +16,8 @@
 #include "modules/Module1.h"
 #include "modules/basLib.h"
 
+using namespace Qt::StringLiterals;
+
 using testing_support::ModalAnswer;
 using testing_support::RecordingMessageBox;
 using testing_support::RecordingTerminator;
@@ -101,19 +103,19 @@ QString tst_ShowVersionInfo::OpenFromTheCalculator(
 void tst_ShowVersionInfo::showsTheCalculatorsHistory() {
   Shown shown;
   QCOMPARE(OpenFromTheCalculator(shown), QString());
-  QCOMPARE(shown.Caption, u"Veltano のﾊﾞｰｼﾞｮﾝ情報"_qs);
-  QCOMPARE(shown.Title, u"Veltano"_qs);
-  QCOMPARE(shown.Version, u"ﾊﾞｰｼﾞｮﾝ 1.1.2"_qs);
-  QCOMPARE(shown.Description, u"割り算をして、その余りを独自の方法で求めます。"_qs);
-  QCOMPARE(shown.CreateDate, u"不明"_qs);
-  QCOMPARE(shown.UpdateDate, u"2003/01/29/木"_qs);
+  QCOMPARE(shown.Caption, u"Veltano のﾊﾞｰｼﾞｮﾝ情報"_s);
+  QCOMPARE(shown.Title, u"Veltano"_s);
+  QCOMPARE(shown.Version, u"ﾊﾞｰｼﾞｮﾝ 1.1.2"_s);
+  QCOMPARE(shown.Description, u"割り算をして、その余りを独自の方法で求めます。"_s);
+  QCOMPARE(shown.CreateDate, u"不明"_s);
+  QCOMPARE(shown.UpdateDate, u"2003/01/29/木"_s);
   QCOMPARE(shown.Summary,
            u"ActiveXｺﾝﾄﾛｰﾙ各種を不要に。\n"
-           u"ﾒﾆｭｰﾊﾞｰを廃止し、ﾊﾞｰｼﾞｮﾝ情報をﾎﾞﾀﾝ操作による表示に。ﾍﾙﾌﾟを廃止。"_qs);
-  QCOMPARE(shown.Copyright, u"© 2003-2026 Veltano"_qs);
+           u"ﾒﾆｭｰﾊﾞｰを廃止し、ﾊﾞｰｼﾞｮﾝ情報をﾎﾞﾀﾝ操作による表示に。ﾍﾙﾌﾟを廃止。"_s);
+  QCOMPARE(shown.Copyright, u"© 2003-2026 Veltano"_s);
   QVERIFY(shown.Icon);
   QVERIFY(shown.Modal);
-  QCOMPARE(shown.Focus, u"txtVersionUp"_qs);
+  QCOMPARE(shown.Focus, u"txtVersionUp"_s);
   // Closed again, and gone.
   QVERIFY(QApplication::activeModalWidget() == nullptr);
   QVERIFY(calculator_->findChild<frmAbout*>() == nullptr);
@@ -127,15 +129,14 @@ void tst_ShowVersionInfo::aDescriptionReplacesTheProductDescription() {
       QTest::keyClick(about, Qt::Key_Return);
     }
   });
-  basLib::ShowVersionInfo(u"2026/12/20"_qs, u"2026/12/20"_qs, u"概要"_qs, QPixmap(),
-                          u"別の説明"_qs);
+  basLib::ShowVersionInfo(u"2026/12/20"_s, u"2026/12/20"_s, u"概要"_s, QPixmap(), u"別の説明"_s);
   QCOMPARE(answer.Failure(), QString());
-  QCOMPARE(description, u"別の説明"_qs);
+  QCOMPARE(description, u"別の説明"_s);
 }
 
 void tst_ShowVersionInfo::aFieldTooNarrowForItsTextShowsItsStart() {
   // Both dates are far wider than their 81-pixel fields.
-  const QString longDate = u"2026年12月20日(日曜日) 12時05分38秒"_qs;
+  const QString longDate = u"2026年12月20日(日曜日) 12時05分38秒"_s;
   QList<int> cursors;
   int visibleWidth = 0;
   int textWidth = 0;
@@ -150,7 +151,7 @@ void tst_ShowVersionInfo::aFieldTooNarrowForItsTextShowsItsStart() {
       QTest::keyClick(about, Qt::Key_Escape);
     }
   });
-  basLib::ShowVersionInfo(longDate, longDate, u"概要"_qs, QPixmap(), QString());
+  basLib::ShowVersionInfo(longDate, longDate, u"概要"_s, QPixmap(), QString());
   QCOMPARE(answer.Failure(), QString());
   QVERIFY(textWidth > visibleWidth);
   QCOMPARE(cursors, (QList<int>{0, 0, 0, 0}));
@@ -161,22 +162,22 @@ void tst_ShowVersionInfo::showsTheSameAfterReopening() {
   QCOMPARE(OpenFromTheCalculator(first,
                                  [](frmAbout& about) {
                                    // Scribbling on the dialog changes nothing for the next opening.
-                                   about.txtVersionUp->setPlainText(u"changed"_qs);
-                                   about.txtTitle->setText(u"changed"_qs);
+                                   about.txtVersionUp->setPlainText(u"changed"_s);
+                                   about.txtTitle->setText(u"changed"_s);
                                  }),
            QString());
   Shown second;
   QCOMPARE(OpenFromTheCalculator(second), QString());
   QCOMPARE(second.Summary, first.Summary);
-  QCOMPARE(second.Title, u"Veltano"_qs);
+  QCOMPARE(second.Title, u"Veltano"_s);
   QCOMPARE(second.Description, first.Description);
   QCOMPARE(second.UpdateDate, first.UpdateDate);
 }
 
 void tst_ShowVersionInfo::blocksTheCalculatorWhileOpen() {
-  QString resultWhileOpen = u"unset"_qs;
-  calculator_->findChild<QLineEdit*>("txtWa")->setText(u"7"_qs);
-  calculator_->findChild<QLineEdit*>("txtWr")->setText(u"2"_qs);
+  QString resultWhileOpen = u"unset"_s;
+  calculator_->findChild<QLineEdit*>("txtWa")->setText(u"7"_s);
+  calculator_->findChild<QLineEdit*>("txtWr")->setText(u"2"_s);
   auto* equals = calculator_->findChild<QPushButton*>("cmdKe");
   const QPoint onEquals = equals->mapTo(calculator_, equals->rect().center());
   Shown shown;
@@ -193,7 +194,7 @@ void tst_ShowVersionInfo::blocksTheCalculatorWhileOpen() {
   calculator_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(calculator_));
   QTest::mouseClick(calculator_->windowHandle(), Qt::LeftButton, {}, onEquals);
-  QCOMPARE(calculator_->findChild<QLabel*>("lblA")->text(), u"3...1"_qs);
+  QCOMPARE(calculator_->findChild<QLabel*>("lblA")->text(), u"3...1"_s);
 }
 
 void tst_ShowVersionInfo::anErrorInTheVersionButtonReachesTheReport() {
@@ -203,8 +204,8 @@ void tst_ShowVersionInfo::anErrorInTheVersionButtonReachesTheReport() {
           [] { throw std::runtime_error("fault while showing the version"); });
   calculator_->findChild<QPushButton*>("cmdAbout")->click();
   QCOMPARE(boxes_->Requests.size(), 1);
-  QCOMPARE(boxes_->Requests[0].Title, u"ｴﾗｰの通知"_qs);
-  QVERIFY(boxes_->Requests[0].Prompt.contains(u"ｴﾗｰ発生元 : frmMain.cmdAbout_Click\r\n"_qs));
+  QCOMPARE(boxes_->Requests[0].Title, u"ｴﾗｰの通知"_s);
+  QVERIFY(boxes_->Requests[0].Prompt.contains(u"ｴﾗｰ発生元 : frmMain.cmdAbout_Click\r\n"_s));
   boxes_->Requests.clear();
 }
 

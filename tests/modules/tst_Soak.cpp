@@ -32,6 +32,8 @@
 #endif
 #endif
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Answers every box without keeping it, so that the test itself holds no growing record.
@@ -59,7 +61,7 @@ long ResidentKilobytes() {
   }
   return static_cast<long>(counters.WorkingSetSize / 1024);
 #else
-  QFile status(u"/proc/self/status"_qs);
+  QFile status(u"/proc/self/status"_s);
   if (!status.open(QIODevice::ReadOnly)) {
     return -1;
   }

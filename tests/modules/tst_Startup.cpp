@@ -21,6 +21,8 @@
 #include "platform/gui/widgets/Shape.h"
 #include "platform/runtime/AppInfo.h"
 
+using namespace Qt::StringLiterals;
+
 using testing_support::AllocationLimit;
 using testing_support::ModalAnswer;
 using testing_support::RecordingMessageBox;
@@ -39,14 +41,14 @@ class StartupWatcher final : public QObject {
     const bool isMain = watched->inherits("frmMain");
     if (splash != nullptr && event->type() == QEvent::Paint) {
       // How start-up asks for it: the title at 12 point, no progress bar.
-      Note(u"splash painted: title at %1 pt, progress bar %2"_qs
+      Note(u"splash painted: title at %1 pt, progress bar %2"_s
                .arg(splash->lblAppTitle->font().pointSizeF())
-               .arg(splash->shpLoadingMax->isVisible() ? u"shown"_qs : u"hidden"_qs));
+               .arg(splash->shpLoadingMax->isVisible() ? u"shown"_s : u"hidden"_s));
     } else if (isMain && event->type() == QEvent::ChildAdded) {
-      Note(u"main loading"_qs);
+      Note(u"main loading"_s);
     } else if (isMain && event->type() == QEvent::Show) {
-      Note(gui::FindForm<frmSplash>() == nullptr ? u"main shown, splash gone"_qs
-                                                 : u"main shown, splash still there"_qs);
+      Note(gui::FindForm<frmSplash>() == nullptr ? u"main shown, splash gone"_s
+                                                 : u"main shown, splash still there"_s);
     }
     return false;
   }
@@ -129,10 +131,10 @@ void tst_Startup::setHelpFileUsesTheExecutable() {
   // The platform's own separator joins the executable's directory and name.
 #ifdef _WIN32
   runtime::SetExecutablePath(u"C:\\Program Files\\Veltano\\veltano.exe");
-  const QString expected = u"C:\\Program Files\\Veltano\\veltano.hlp"_qs;
+  const QString expected = u"C:\\Program Files\\Veltano\\veltano.hlp"_s;
 #else
   runtime::SetExecutablePath(u"/opt/veltano/bin/veltano");
-  const QString expected = u"/opt/veltano/bin/veltano.hlp"_qs;
+  const QString expected = u"/opt/veltano/bin/veltano.hlp"_s;
 #endif
   basLib::SetHelpFile();
   QCOMPARE(QString::fromStdU16String(runtime::App().HelpFile), expected);
@@ -148,9 +150,9 @@ void tst_Startup::anErrorInSetHelpFileReachesTheReport() {
     basLib::SetHelpFile();
   }
   QCOMPARE(boxes_->Requests.size(), 1);
-  QCOMPARE(boxes_->Requests[0].Title, u"ｴﾗｰの通知"_qs);
-  QVERIFY(boxes_->Requests[0].Prompt.contains(u"ｴﾗｰ発生元 : basLib.SetHelpFile\r\n"_qs));
-  QCOMPARE(QString::fromStdU16String(runtime::App().HelpFile), u"before"_qs);
+  QCOMPARE(boxes_->Requests[0].Title, u"ｴﾗｰの通知"_s);
+  QVERIFY(boxes_->Requests[0].Prompt.contains(u"ｴﾗｰ発生元 : basLib.SetHelpFile\r\n"_s));
+  QCOMPARE(QString::fromStdU16String(runtime::App().HelpFile), u"before"_s);
   boxes_->Requests.clear();
 }
 
@@ -159,8 +161,8 @@ void tst_Startup::splashShowsTitleVersionAndCopyright() {
   auto* splash = gui::FindForm<frmSplash>();
   QVERIFY(splash != nullptr);
   QVERIFY(splash->isVisible());
-  QCOMPARE(splash->lblAppTitle->text(), u"Veltano"_qs);
-  QCOMPARE(splash->lblVersion->text(), u"Ver.1.1.2"_qs);
+  QCOMPARE(splash->lblAppTitle->text(), u"Veltano"_s);
+  QCOMPARE(splash->lblVersion->text(), u"Ver.1.1.2"_s);
   QCOMPARE(splash->lblCopyright->text(), QString::fromStdU16String(runtime::App().LegalCopyright));
   QCOMPARE(splash->imgSplash->pixmap().size(), QSize(117, 201));
   QCOMPARE(splash->imgSplash->size(), QSize(117, 201));
@@ -267,8 +269,8 @@ void tst_Startup::mainPaintsTheSplashBeforeLoadingTheCalculator() {
   Module1::Main();
   qApp->removeEventFilter(&watcher);
 
-  QCOMPARE(watcher.Seen, (QStringList{u"splash painted: title at 12 pt, progress bar hidden"_qs,
-                                      u"main loading"_qs, u"main shown, splash gone"_qs}));
+  QCOMPARE(watcher.Seen, (QStringList{u"splash painted: title at 12 pt, progress bar hidden"_s,
+                                      u"main loading"_s, u"main shown, splash gone"_s}));
   // Main recorded the help file first (its name is the business of the tests above).
   QVERIFY(!runtime::App().HelpFile.empty());
   auto* calculator = gui::FindForm<frmMain>();
@@ -287,7 +289,7 @@ void tst_Startup::mainConnectsTheVersionButtonToTheDialog() {
   });
   calculator->findChild<QPushButton*>("cmdAbout")->click();
   QCOMPARE(answer.Failure(), QString());
-  QCOMPARE(caption, u"Veltano のﾊﾞｰｼﾞｮﾝ情報"_qs);
+  QCOMPARE(caption, u"Veltano のﾊﾞｰｼﾞｮﾝ情報"_s);
 }
 
 void tst_Startup::missingBitmapEndsInTheRuntimeErrorBox() {
@@ -297,9 +299,9 @@ void tst_Startup::missingBitmapEndsInTheRuntimeErrorBox() {
 
   QCOMPARE(boxes_->Requests.size(), 1);
   QCOMPARE(boxes_->Requests[0].Flags, 16);
-  QCOMPARE(boxes_->Requests[0].Title, u"Veltano"_qs);
+  QCOMPARE(boxes_->Requests[0].Title, u"Veltano"_s);
   QCOMPARE(boxes_->Requests[0].Prompt,
-           u"実行時エラー '326':\r\n\r\n指定されたリソースが見つかりません。"_qs);
+           u"実行時エラー '326':\r\n\r\n指定されたリソースが見つかりません。"_s);
   QCOMPARE(terminator_->ExitCodes, QList<int>{1});
   // The calculator never loaded.
   QVERIFY(gui::FindForm<frmMain>() == nullptr);

@@ -32,6 +32,8 @@
 #include "platform/gui/services/MessageBoxPresenter.h"
 #include "platform/gui/widgets/AutoSizeLabel.h"
 
+using namespace Qt::StringLiterals;
+
 using testing_support::ModalAnswer;
 
 namespace {
@@ -43,7 +45,7 @@ struct Fit {
   int Available = 0;
 };
 
-QString WithoutAccessKey(QString text) { return text.remove(QRegularExpression(u"&(?=[^&])"_qs)); }
+QString WithoutAccessKey(QString text) { return text.remove(QRegularExpression(u"&(?=[^&])"_s)); }
 
 // A line edit draws its text 2 pixels in from its contents' left edge and cuts it off at their
 // right edge; the field shows the start of its text.
@@ -88,7 +90,7 @@ Fit InsideItsWindow(const QWidget& label) {
 // A message box's text must show every line it has as one line: its widest line against the
 // width the box gives its text.
 Fit MessageFit(const QMessageBox& box) {
-  const auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_qs);
+  const auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_s);
   int widest = 0;
   for (const QString& line : label->text().split(u'\n')) {
     widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
@@ -124,14 +126,14 @@ class MeasuringMessageBox final : public gui::MessageBoxPresenter {
     }
     const ModalAnswer answer([&](QWidget& modal) {
       if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
-        fits_[u"box/"_qs + request.Title] = MessageFit(*box);
-        Lines[request.Title] = static_cast<int>(request.Prompt.count(u"\r\n"_qs)) + 1;
+        fits_[u"box/"_s + request.Title] = MessageFit(*box);
+        Lines[request.Title] = static_cast<int>(request.Prompt.count(u"\r\n"_s)) + 1;
       }
       QTest::keyClick(&modal, Qt::Key_Return);
     });
     const int answered = gui::MessageBoxPresenter::Platform().Present(request);
     if (!answer.Failure().isEmpty()) {
-      Failures << request.Title + u": "_qs + answer.Failure();
+      Failures << request.Title + u": "_s + answer.Failure();
     }
     return answered;
   }
@@ -178,7 +180,7 @@ void tst_TextsFitTheirFields::MeasureTheWindows() {
   calculator->show();
   QVERIFY(QTest::qWaitForWindowExposed(calculator));
   for (const char* name : {"Label1", "cmdKe", "cmdAbout"}) {
-    fits_[u"frmMain/"_qs + QLatin1StringView(name)] =
+    fits_[u"frmMain/"_s + QLatin1StringView(name)] =
         Measure(*calculator->findChild<QWidget*>(name));
   }
 
@@ -186,7 +188,7 @@ void tst_TextsFitTheirFields::MeasureTheWindows() {
     for (const char* name :
          {"txtTitle", "txtVersion", "txtDescription", "Label1", "txtCreateDate", "Label3",
           "txtUpdateDate", "cmdOK", "lblDisclaimer", "cmdSysInfo", "lblCopyright"}) {
-      fits_[u"frmAbout/"_qs + QLatin1StringView(name)] = Measure(*modal.findChild<QWidget*>(name));
+      fits_[u"frmAbout/"_s + QLatin1StringView(name)] = Measure(*modal.findChild<QWidget*>(name));
     }
     QTest::keyClick(&modal, Qt::Key_Escape);
   });
@@ -196,9 +198,9 @@ void tst_TextsFitTheirFields::MeasureTheWindows() {
 
   basLib::ShowSplash(0, 12);
   if (auto* splash = gui::FindForm<frmSplash>()) {
-    fits_[u"frmSplash/lblCopyright"_qs] = Measure(*splash->lblCopyright);
-    fits_[u"frmSplash/lblAppTitle"_qs] = InsideItsWindow(*splash->lblAppTitle);
-    fits_[u"frmSplash/lblVersion"_qs] = InsideItsWindow(*splash->lblVersion);
+    fits_[u"frmSplash/lblCopyright"_s] = Measure(*splash->lblCopyright);
+    fits_[u"frmSplash/lblAppTitle"_s] = InsideItsWindow(*splash->lblAppTitle);
+    fits_[u"frmSplash/lblVersion"_s] = InsideItsWindow(*splash->lblVersion);
   }
   basLib::CloseSplash();
 }
@@ -213,7 +215,7 @@ void tst_TextsFitTheirFields::MeasureTheMessageBoxes() {
   auto* divisor = calculator->findChild<QLineEdit*>("txtWr");
   auto* equals = calculator->findChild<QPushButton*>("cmdKe");
   const QList<std::pair<QString, QString>> inputs = {
-      {u""_qs, u""_qs}, {u""_qs, u"3"_qs}, {u"abc"_qs, u"2"_qs}, {u"5"_qs, u"0"_qs}};
+      {u""_s, u""_s}, {u""_s, u"3"_s}, {u"abc"_s, u"2"_s}, {u"5"_s, u"0"_s}};
   for (const auto& [wa, wr] : inputs) {
     dividend->setText(wa);
     divisor->setText(wr);
@@ -221,7 +223,7 @@ void tst_TextsFitTheirFields::MeasureTheMessageBoxes() {
   }
   // Memory running out while the dividend is read: the fifth box, then the eleven-line report.
   dividend->setText(QString(1000, u'7'));
-  divisor->setText(u"2"_qs);
+  divisor->setText(u"2"_s);
   {
     testing_support::AllocationLimit limit(1024);
     boxes.Limit = &limit;
@@ -235,14 +237,14 @@ void tst_TextsFitTheirFields::MeasureTheMessageBoxes() {
   frmAbout about;
   about.StartSysInfo();
   QCOMPARE(boxes.Failures, QStringList());
-  QCOMPARE(boxes.Lines.value(u"ｴﾗｰの通知"_qs), 11);
+  QCOMPARE(boxes.Lines.value(u"ｴﾗｰの通知"_s), 11);
 }
 
 void tst_TextsFitTheirFields::drawsInAFaceItAsksFor() {
   // Another face means a fallback the layout was not measured in. Windows names a face by its
   // localized name as well.
   const QStringList asked = gui::GothicFamilies();
-  QVERIFY2(asked.contains(face_) || face_ == u"梅Pゴシック"_qs, face_.toUtf8().constData());
+  QVERIFY2(asked.contains(face_) || face_ == u"梅Pゴシック"_s, face_.toUtf8().constData());
 }
 
 void tst_TextsFitTheirFields::textFitsItsControl_data() {
@@ -265,12 +267,12 @@ void tst_TextsFitTheirFields::textFitsItsControl_data() {
   QTest::newRow("the splash's copyright")         << "frmSplash/lblCopyright";
   QTest::newRow("the splash's title")             << "frmSplash/lblAppTitle";
   QTest::newRow("the splash's version")           << "frmSplash/lblVersion";
-  QTest::newRow("the box ｴﾗｰ1")                    << u"box/ｴﾗｰ1"_qs;
-  QTest::newRow("the box ｴﾗｰ2")                    << u"box/ｴﾗｰ2"_qs;
-  QTest::newRow("the box ｴﾗｰ3")                    << u"box/ｴﾗｰ3"_qs;
-  QTest::newRow("the box ｴﾗｰ4")                    << u"box/ｴﾗｰ4"_qs;
-  QTest::newRow("the box ｴﾗｰ5")                    << u"box/ｴﾗｰ5"_qs;
-  QTest::newRow("the report's eleven lines")      << u"box/ｴﾗｰの通知"_qs;
+  QTest::newRow("the box ｴﾗｰ1")                    << u"box/ｴﾗｰ1"_s;
+  QTest::newRow("the box ｴﾗｰ2")                    << u"box/ｴﾗｰ2"_s;
+  QTest::newRow("the box ｴﾗｰ3")                    << u"box/ｴﾗｰ3"_s;
+  QTest::newRow("the box ｴﾗｰ4")                    << u"box/ｴﾗｰ4"_s;
+  QTest::newRow("the box ｴﾗｰ5")                    << u"box/ｴﾗｰ5"_s;
+  QTest::newRow("the report's eleven lines")      << u"box/ｴﾗｰの通知"_s;
   QTest::newRow("the tool's unavailable message") << "box/Veltano";
   // clang-format on
 }
@@ -280,7 +282,7 @@ void tst_TextsFitTheirFields::textFitsItsControl() {
   QVERIFY2(fits_.contains(control), "not measured");
   const Fit fit = fits_.value(control);
   QVERIFY2(fit.Needed <= fit.Available,
-           qPrintable(u"needs %1 px, has %2"_qs.arg(fit.Needed).arg(fit.Available)));
+           qPrintable(u"needs %1 px, has %2"_s.arg(fit.Needed).arg(fit.Available)));
 }
 
 QTEST_MAIN(tst_TextsFitTheirFields)

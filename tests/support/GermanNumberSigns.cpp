@@ -9,6 +9,8 @@
 
 #include <QtGlobal>
 
+using namespace Qt::StringLiterals;
+
 namespace testing_support {
 namespace {
 
@@ -39,8 +41,8 @@ GermanNumberSigns::GermanNumberSigns() {
 #ifdef _WIN32
   decimal_ = ReadSetting(L"sDecimal");
   thousands_ = ReadSetting(L"sThousand");
-  WriteSetting(L"sDecimal", u","_qs);
-  WriteSetting(L"sThousand", u"."_qs);
+  WriteSetting(L"sDecimal", u","_s);
+  WriteSetting(L"sThousand", u"."_s);
 #else
   qputenv("LC_ALL", "de_DE.UTF-8");
 #endif

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 namespace testing_support {
 namespace {
 
@@ -29,10 +31,10 @@ QString ModalAnswer::Failure() const {
     return failure_;
   }
   if (!answered_) {
-    return u"no modal window appeared"_qs;
+    return u"no modal window appeared"_s;
   }
   const bool stillOpen = !answeredWindow_.isNull() && answeredWindow_->isVisible();
-  return stillOpen ? u"the modal window was still open"_qs : QString();
+  return stillOpen ? u"the modal window was still open"_s : QString();
 }
 
 void ModalAnswer::Poll() {
@@ -52,8 +54,8 @@ void ModalAnswer::Poll() {
   }
   if (overTime) {
     if (failure_.isEmpty()) {
-      failure_ = answered_ ? u"the modal window was still open after %1 ms"_qs.arg(allowedMs_)
-                           : u"no modal window appeared within %1 ms"_qs.arg(allowedMs_);
+      failure_ = answered_ ? u"the modal window was still open after %1 ms"_s.arg(allowedMs_)
+                           : u"no modal window appeared within %1 ms"_s.arg(allowedMs_);
     }
     // Whatever opens from now on closes at once, so the test ends instead of waiting.
     if (modal != nullptr) {

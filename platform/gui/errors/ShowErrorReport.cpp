@@ -9,6 +9,8 @@
 #include "platform/runtime/ErrorInfo.h"
 #include "platform/runtime/NumberText.h"
 
+using namespace Qt::StringLiterals;
+
 namespace gui {
 
 void ShowErrorReport() {
@@ -39,7 +41,7 @@ void ShowErrorReport() {
   }
 
   const int answer =
-      MsgBox(ToQString(message), vbCritical | vbYesNo | vbDefaultButton2, u"ｴﾗｰの通知"_qs);
+      MsgBox(ToQString(message), vbCritical | vbYesNo | vbDefaultButton2, u"ｴﾗｰの通知"_s);
   if (answer == vbYes) {
     End(1);
   }

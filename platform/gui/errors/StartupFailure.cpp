@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace gui {
 namespace {
 
@@ -40,7 +42,7 @@ Found Find(const QList<StartupMessage>& said, const QString& pattern) {
 }
 
 QString Lines(const QString& japanese, const QString& english) {
-  return u"veltano: "_qs + japanese + u"\nveltano: "_qs + english + u'\n';
+  return u"veltano: "_s + japanese + u"\nveltano: "_s + english + u'\n';
 }
 
 void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -68,47 +70,46 @@ void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QStr
 QString StartupFailureText(const QList<StartupMessage>& said, const QString& fatal,
                            const QString& display, const QString& waylandDisplay) {
   const QString available =
-      QRegularExpression(u"Available platform plugins are: ([^\\n]*?)\\.?\\s*$"_qs)
+      QRegularExpression(u"Available platform plugins are: ([^\\n]*?)\\.?\\s*$"_s)
           .match(fatal)
           .captured(1);
   const QString unknown =
-      Find(said, u"Could not find the Qt platform plugin \"([^\"]*)\""_qs).Caught;
+      Find(said, u"Could not find the Qt platform plugin \"([^\"]*)\""_s).Caught;
   if (!unknown.isEmpty()) {
-    return Lines(u"画面を扱う Qt のプラグイン「%1」がありません。"_qs.arg(unknown),
+    return Lines(u"画面を扱う Qt のプラグイン「%1」がありません。"_s.arg(unknown),
                  u"Qt has no platform plug-in \"%1\" (QT_QPA_PLATFORM or -platform asks for it); "
-                 u"available: %2."_qs.arg(unknown, available));
+                 u"available: %2."_s.arg(unknown, available));
   }
-  const QString wayland = Find(said, u"wl_display"_qs).Message;
+  const QString wayland = Find(said, u"wl_display"_s).Message;
   const QString failedPlugin =
-      Find(said, u"Could not load the Qt platform plugin \"([^\"]*)\""_qs).Caught;
-  if (failedPlugin.startsWith(u"wayland"_qs) || !wayland.isEmpty()) {
-    const QString socket = waylandDisplay.isEmpty() ? u"wayland-0"_qs : waylandDisplay;
-    return Lines(u"Wayland の画面 (%1) に接続できません。"_qs.arg(socket),
-                 u"cannot connect to the Wayland compositor \"%1\"; Qt says: %2"_qs.arg(
+      Find(said, u"Could not load the Qt platform plugin \"([^\"]*)\""_s).Caught;
+  if (failedPlugin.startsWith(u"wayland"_s) || !wayland.isEmpty()) {
+    const QString socket = waylandDisplay.isEmpty() ? u"wayland-0"_s : waylandDisplay;
+    return Lines(u"Wayland の画面 (%1) に接続できません。"_s.arg(socket),
+                 u"cannot connect to the Wayland compositor \"%1\"; Qt says: %2"_s.arg(
                      socket, wayland.isEmpty() ? failedPlugin : wayland));
   }
   // Qt names the display it tried, or none when DISPLAY is not set.
-  const Found xcb = Find(said, u"could not connect to display ?(\\S*)"_qs);
+  const Found xcb = Find(said, u"could not connect to display ?(\\S*)"_s);
   if (!xcb.Message.isEmpty() && !xcb.Caught.isEmpty()) {
-    return Lines(
-        u"画面 %1 に接続できません。"_qs.arg(xcb.Caught),
-        u"cannot connect to the X display %1; Qt says: %2"_qs.arg(xcb.Caught, xcb.Message));
+    return Lines(u"画面 %1 に接続できません。"_s.arg(xcb.Caught),
+                 u"cannot connect to the X display %1; Qt says: %2"_s.arg(xcb.Caught, xcb.Message));
   }
   if (!xcb.Message.isEmpty() && display.isEmpty() && waylandDisplay.isEmpty()) {
-    return Lines(u"画面に接続できません。デスクトップのセッションから起動してください。"_qs,
+    return Lines(u"画面に接続できません。デスクトップのセッションから起動してください。"_s,
                  u"cannot open a display (neither DISPLAY nor WAYLAND_DISPLAY is set); start it "
-                 u"from a desktop session."_qs);
+                 u"from a desktop session."_s);
   }
   // Anything else Qt reports: its own words, first the plug-in's.
-  QString why = failedPlugin.isEmpty() ? QString() : u"plug-in \"%1\": "_qs.arg(failedPlugin);
+  QString why = failedPlugin.isEmpty() ? QString() : u"plug-in \"%1\": "_s.arg(failedPlugin);
   for (const StartupMessage& message : said) {
     if (message.Type != QtDebugMsg && message.Type != QtInfoMsg) {
-      why += message.Text.trimmed() + u"; "_qs;
+      why += message.Text.trimmed() + u"; "_s;
     }
   }
   why += fatal.section(u'\n', 0, 0).trimmed();
-  return Lines(u"画面を扱う Qt のプラグインを起動できません。"_qs,
-               u"Qt cannot start its platform plug-in: %1"_qs.arg(why));
+  return Lines(u"画面を扱う Qt のプラグインを起動できません。"_s,
+               u"Qt cannot start its platform plug-in: %1"_s.arg(why));
 }
 
 StartupFailureExit::StartupFailureExit() : previous_(qInstallMessageHandler(WhileStarting)) {

@@ -7,6 +7,8 @@
 #include "platform/gui/services/QtText.h"
 #include "platform/runtime/ErrorTrap.h"
 
+using namespace Qt::StringLiterals;
+
 namespace gui {
 
 runtime::ErrorInfo CaptureUntrapped() noexcept {
@@ -23,7 +25,7 @@ runtime::ErrorInfo CaptureUntrapped() noexcept {
 void ReportUntrappedError(const runtime::ErrorInfo& error) {
   try {
     runtime::Err() = error;
-    MsgBox(u"実行時エラー '%1':\r\n\r\n%2"_qs.arg(error.Number).arg(ToQString(error.Description)),
+    MsgBox(u"実行時エラー '%1':\r\n\r\n%2"_s.arg(error.Number).arg(ToQString(error.Description)),
            vbCritical);
   } catch (...) {
     // The box itself failed; ending is all that is left.

@@ -7,15 +7,17 @@
 
 #include "platform/gui/look/Contrast.h"
 
+using namespace Qt::StringLiterals;
+
 namespace gui {
 
 void FollowDesktopColours() {
   const bool themed =
-      QApplication::style()->name().compare(u"windowsvista"_qs, Qt::CaseInsensitive) == 0;
+      QApplication::style()->name().compare(u"windowsvista"_s, Qt::CaseInsensitive) == 0;
   const bool lightText =
       !IsReadable(QApplication::palette().color(QPalette::ButtonText), Qt::white);
   if (themed && lightText) {
-    QApplication::setStyle(QStyleFactory::create(u"Windows"_qs));
+    QApplication::setStyle(QStyleFactory::create(u"Windows"_s));
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace gui {
 
 QStringList GothicFamilies() {
@@ -10,9 +12,9 @@ QStringList GothicFamilies() {
   // is the one in which every fixed text fits its control (the version-up date needs 78 of its
   // field's 79 pixels; IPAPGothic needs 90). Under Wine it comes from the host.
 #ifdef _WIN32
-  return {u"MS PGothic"_qs, u"Ume P Gothic"_qs};
+  return {u"MS PGothic"_s, u"Ume P Gothic"_s};
 #else
-  return {u"Ume P Gothic"_qs};
+  return {u"Ume P Gothic"_s};
 #endif
 }
 

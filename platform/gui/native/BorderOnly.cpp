@@ -15,6 +15,8 @@
 #include <cstring>
 #endif
 
+using namespace Qt::StringLiterals;
+
 namespace gui {
 namespace {
 
@@ -76,7 +78,7 @@ void SetNativeBorderOnly(QWidget& window) {
 
 void SetBorderOnly(QWidget& window) {
   const QString platform = QGuiApplication::platformName();
-  if (platform == u"windows"_qs || platform == u"xcb"_qs) {
+  if (platform == u"windows"_s || platform == u"xcb"_s) {
     SetNativeBorderOnly(window);
   }
 }

@@ -14,6 +14,8 @@
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/ServiceSlot.h"
 
+using namespace Qt::StringLiterals;
+
 namespace gui {
 namespace {
 
@@ -60,7 +62,7 @@ class LineKeepingMessageBox final : public QMessageBox {
   }
 
  private:
-  QLabel* Text() const { return findChild<QLabel*>(u"qt_msgbox_label"_qs); }
+  QLabel* Text() const { return findChild<QLabel*>(u"qt_msgbox_label"_s); }
 
   // Changes only what differs, so that the layout request it causes is the last one.
   void KeepLines() {

@@ -6,6 +6,8 @@
 #include "platform/runtime/ErrorInfo.h"
 #include "platform/runtime/RuntimeError.h"
 
+using namespace Qt::StringLiterals;
+
 namespace gui {
 namespace {
 
@@ -21,7 +23,7 @@ QPixmap ReadResource(const QString& path, const char* format) {
 }  // namespace
 
 QPixmap LoadResPicture(int id) {
-  const QPixmap picture = ReadResource(u":/bitmap/%1.bmp"_qs.arg(id), "bmp");
+  const QPixmap picture = ReadResource(u":/bitmap/%1.bmp"_s.arg(id), "bmp");
   if (picture.isNull()) {
     throw runtime::RuntimeError(runtime::ErrorNumber::ResourceNotFound, u"LoadResPicture");
   }
@@ -31,7 +33,7 @@ QPixmap LoadResPicture(int id) {
 QIcon ApplicationIcon() {
   // Kept to the end of the process: an icon must not outlive the application object, which a
   // static one destroyed after main() would.
-  static const QIcon* const icon = new QIcon(ReadResource(u":/icon/veltano.png"_qs, "png"));
+  static const QIcon* const icon = new QIcon(ReadResource(u":/icon/veltano.png"_s, "png"));
   return *icon;
 }
 

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QToolTip>
 
+using namespace Qt::StringLiterals;
+
 namespace gui {
 
 namespace {
@@ -57,7 +59,7 @@ void NumberBoxInput::ShowSpacesBlank(QString& input) const {
 }
 
 QString NumberBoxInput::RefusalText() const {
-  return u"入力できるのは %1 文字までです。"_qs.arg(maxLength_);
+  return u"入力できるのは %1 文字までです。"_s.arg(maxLength_);
 }
 
 void NumberBoxInput::SayRefused() const {

@@ -16,6 +16,8 @@
 #include "platform/runtime/ErrorInfo.h"
 #include "platform/runtime/RuntimeError.h"
 
+using namespace Qt::StringLiterals;
+
 using testing_support::ModalAnswer;
 using testing_support::RecordingMessageBox;
 using testing_support::RecordingTerminator;
@@ -41,9 +43,9 @@ void tst_GuiServices::realBoxShowsWhatTheFlagsSay_data() {
   QTest::addColumn<QString>("defaultButton");
   QTest::addColumn<int>("answer");
   // clang-format off
-  QTest::newRow("0: OK, no icon") << 0 << int(QMessageBox::NoIcon) << QStringList{u"OK"_qs} << u"OK"_qs << 1;
-  QTest::newRow("16: critical, OK") << 16 << int(QMessageBox::Critical) << QStringList{u"OK"_qs} << u"OK"_qs << 1;
-  QTest::newRow("276: critical, Yes and No, No default") << 276 << int(QMessageBox::Critical) << QStringList{u"&Yes"_qs, u"&No"_qs} << u"&No"_qs << 7;
+  QTest::newRow("0: OK, no icon") << 0 << int(QMessageBox::NoIcon) << QStringList{u"OK"_s} << u"OK"_s << 1;
+  QTest::newRow("16: critical, OK") << 16 << int(QMessageBox::Critical) << QStringList{u"OK"_s} << u"OK"_s << 1;
+  QTest::newRow("276: critical, Yes and No, No default") << 276 << int(QMessageBox::Critical) << QStringList{u"&Yes"_s, u"&No"_s} << u"&No"_s << 7;
   // clang-format on
 }
 
@@ -71,21 +73,21 @@ void tst_GuiServices::realBoxShowsWhatTheFlagsSay() {
     shownText = box->text();
     QTest::keyClick(box, Qt::Key_Return);
   });
-  QCOMPARE(gui::MsgBox(u"一行目\r\n二行目"_qs, flags, u"題"_qs), answer);
+  QCOMPARE(gui::MsgBox(u"一行目\r\n二行目"_s, flags, u"題"_s), answer);
   QCOMPARE(press.Failure(), QString());
   QCOMPARE(shownIcon, icon);
   buttons.sort();
   QCOMPARE(shownButtons, buttons);
   QCOMPARE(shownDefault, defaultButton);
-  QCOMPARE(shownText, u"一行目\n二行目"_qs);
+  QCOMPARE(shownText, u"一行目\n二行目"_s);
   QVERIFY(!iconOnAButton);
 }
 
 void tst_GuiServices::aMissingTitleIsTheApplicationTitle() {
   RecordingMessageBox boxes;
-  gui::MsgBox(u"x"_qs);
-  gui::MsgBox(u"y"_qs, gui::vbCritical, u""_qs);
-  QCOMPARE(boxes.Requests.value(0).Title, u"Veltano"_qs);
+  gui::MsgBox(u"x"_s);
+  gui::MsgBox(u"y"_s, gui::vbCritical, u""_s);
+  QCOMPARE(boxes.Requests.value(0).Title, u"Veltano"_s);
   QCOMPARE(boxes.Requests.value(0).Flags, 0);
   QCOMPARE(boxes.Requests.value(1).Title, QString());
 }
@@ -97,13 +99,13 @@ void tst_GuiServices::anErrorEscapingAHandlerEndsInTheRuntimeBox() {
   QEvent user(QEvent::User);
   QCoreApplication::sendEvent(&faulty, &user);
   QCOMPARE(boxes.Requests.size(), 1);
-  QCOMPARE(boxes.Requests[0].Prompt, u"実行時エラー '51':\r\n\r\n内部エラーです。"_qs);
+  QCOMPARE(boxes.Requests[0].Prompt, u"実行時エラー '51':\r\n\r\n内部エラーです。"_s);
   QCOMPARE(boxes.Requests[0].Flags, 16);
   QCOMPARE(terminator.ExitCodes, QList<int>{1});
 
   gui::RunUntrapped([] { throw runtime::RuntimeError(13, u"Somewhere"); });
-  QCOMPARE(boxes.Requests.value(1).Prompt, u"実行時エラー '13':\r\n\r\n型が一致しません。"_qs);
-  QCOMPARE(QString::fromStdU16String(runtime::Err().Source), u"Somewhere"_qs);
+  QCOMPARE(boxes.Requests.value(1).Prompt, u"実行時エラー '13':\r\n\r\n型が一致しません。"_s);
+  QCOMPARE(QString::fromStdU16String(runtime::Err().Source), u"Somewhere"_s);
   QCOMPARE(terminator.ExitCodes, (QList<int>{1, 1}));
 }
 

@@ -12,6 +12,8 @@
 #include "platform/gui/services/QtTranslation.h"
 #include "platform/runtime/ErrorInfo.h"
 
+using namespace Qt::StringLiterals;
+
 using testing_support::FixedClock;
 using testing_support::ModalAnswer;
 using testing_support::RecordingMessageBox;
@@ -51,7 +53,7 @@ void tst_ShowErrorReport::showsTheElevenLines() {
   gui::ShowErrorReport();
   QCOMPARE(boxes.Requests.size(), 1);
   const gui::MessageBoxRequest& box = boxes.Requests[0];
-  QCOMPARE(box.Title, u"ｴﾗｰの通知"_qs);
+  QCOMPARE(box.Title, u"ｴﾗｰの通知"_s);
   QCOMPARE(box.Flags, 276);
   QCOMPARE(box.Prompt,
            u"予期しないｴﾗｰが発生しました。できるだけ速くｱﾌﾟﾘｹｰｼｮﾝを終了することを推奨します。\r\n"
@@ -64,7 +66,7 @@ void tst_ShowErrorReport::showsTheElevenLines() {
            u"ﾀﾞｲﾅﾐｯｸ ﾘﾝｸ ﾗｲﾌﾞﾗﾘ ｴﾗｰ ｺｰﾄﾞ : 0\r\n"
            u"発生日付時刻 : 2026/12/20 1:55:39\r\n"
            u"\r\n"
-           u"ｱﾌﾟﾘｹｰｼｮﾝを今すぐ終了しますか?"_qs);
+           u"ｱﾌﾟﾘｹｰｼｮﾝを今すぐ終了しますか?"_s);
 }
 
 void tst_ShowErrorReport::yesEndsTheProgramNoReturns_data() {
@@ -81,7 +83,7 @@ void tst_ShowErrorReport::yesEndsTheProgramNoReturns() {
   boxes.Answers = {answer};
   gui::ShowErrorReport();
   QCOMPARE(terminator_->ExitCodes, exitCodes);
-  QVERIFY(boxes.Requests.value(0).Prompt.contains(u"ｴﾗｰ発生元 : frmMain.cmdKe_Click\r\n"_qs));
+  QVERIFY(boxes.Requests.value(0).Prompt.contains(u"ｴﾗｰ発生元 : frmMain.cmdKe_Click\r\n"_s));
 }
 
 void tst_ShowErrorReport::enterOrEscapeAtTheRealBoxAnswersNo_data() {
@@ -103,8 +105,8 @@ void tst_ShowErrorReport::enterOrEscapeAtTheRealBoxAnswersNo() {
   });
   gui::ShowErrorReport();
   QCOMPARE(answer.Failure(), QString());
-  QCOMPARE(title, u"ｴﾗｰの通知"_qs);
-  QCOMPARE(defaultButton, u"いいえ(&N)"_qs);
+  QCOMPARE(title, u"ｴﾗｰの通知"_s);
+  QCOMPARE(defaultButton, u"いいえ(&N)"_s);
   QVERIFY(terminator_->ExitCodes.isEmpty());
 }
 

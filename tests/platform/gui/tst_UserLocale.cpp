@@ -6,6 +6,8 @@
 #include "platform/gui/services/UserLocale.h"
 #include "platform/runtime/NumberText.h"
 
+using namespace Qt::StringLiterals;
+
 class tst_UserLocale : public QObject {
   Q_OBJECT
 
@@ -27,11 +29,11 @@ void tst_UserLocale::readsDigitsAndGroupsOfEachLocale_data() {
   // clang-format off
   QTest::newRow("Japan")       << "ja_JP" << ".,033";
   QTest::newRow("Germany")     << "de_DE" << ",.033";
-  QTest::newRow("France")      << "fr_FR" << u",\u202F033"_qs;
-  QTest::newRow("Switzerland") << "de_CH" << u".’033"_qs;
+  QTest::newRow("France")      << "fr_FR" << u",\u202F033"_s;
+  QTest::newRow("Switzerland") << "de_CH" << u".’033"_s;
   QTest::newRow("India")       << "hi_IN" << ".,032";
-  QTest::newRow("Egypt")       << "ar_EG" << u"٫٬٠33"_qs;
-  QTest::newRow("Iran")        << "fa_IR" << u"٫٬۰33"_qs;
+  QTest::newRow("Egypt")       << "ar_EG" << u"٫٬٠33"_s;
+  QTest::newRow("Iran")        << "fa_IR" << u"٫٬۰33"_s;
   // clang-format on
 }
 

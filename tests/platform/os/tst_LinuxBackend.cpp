@@ -14,6 +14,8 @@
 #include "platform/os/Registry.h"
 #include "platform/os/SystemCodePage.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::u16string U16(const QString& text) { return text.toStdU16String(); }
@@ -43,9 +45,9 @@ void tst_LinuxBackend::startsExactlyTheNamedFile() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   // Any shell that saw this name would run the touch commands in the current directory.
-  QVERIFY(QDir(dir.path()).mkdir(u"dir with space"_qs));
-  const QString program = dir.filePath(
-      u"dir with space/tool; touch INJECTED $(touch INJECTED2) `touch INJECTED3` &"_qs);
+  QVERIFY(QDir(dir.path()).mkdir(u"dir with space"_s));
+  const QString program =
+      dir.filePath(u"dir with space/tool; touch INJECTED $(touch INJECTED2) `touch INJECTED3` &"_s);
   QVERIFY(QFile::copy(QStringLiteral(LAUNCH_TARGET), program));
   const QString before = QDir::currentPath();
   QDir::setCurrent(dir.path());
@@ -54,7 +56,7 @@ void tst_LinuxBackend::startsExactlyTheNamedFile() {
 
   QCOMPARE(error, 0);
   const auto seen = [&] {
-    QFile ran(program + u".ran"_qs);
+    QFile ran(program + u".ran"_s);
     return ran.open(QIODevice::ReadOnly) ? ran.readAll().trimmed() : QByteArray();
   };
   // It ran with no arguments: the name was not split into words either.
@@ -62,14 +64,14 @@ void tst_LinuxBackend::startsExactlyTheNamedFile() {
   QDir::setCurrent(before);
   const QStringList everything =
       QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-  QCOMPARE(everything, QStringList{u"dir with space"_qs});
+  QCOMPARE(everything, QStringList{u"dir with space"_s});
 }
 
 void tst_LinuxBackend::startsTheToolWithNothingOfVeltanosStart() {
   // What a start from a shell's background can leave Veltano with: SIGINT and SIGQUIT
   // ignored, a signal blocked, and descriptors of its parent's that are not close-on-exec.
   QTemporaryDir dir;
-  const QString program = dir.filePath(u"tool"_qs);
+  const QString program = dir.filePath(u"tool"_s);
   QVERIFY(QFile::copy(QStringLiteral(LAUNCH_TARGET), program));
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
@@ -91,7 +93,7 @@ void tst_LinuxBackend::startsTheToolWithNothingOfVeltanosStart() {
   sigaction(SIGINT, &oldInt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);
   QCOMPARE(error, 0);
-  QFile ran(program + u".ran"_qs);
+  QFile ran(program + u".ran"_s);
   QTRY_VERIFY(ran.exists() && ran.size() > 0);
   QVERIFY(ran.open(QIODevice::ReadOnly));
   // One argument, no signal ignored or blocked, no descriptor beyond 0, 1 and 2.
@@ -123,24 +125,24 @@ void tst_LinuxBackend::reportsAProgramThatCannotStart() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("touch INJECTED\n");
   }
-  QFile::setPermissions(u"script.sh"_qs, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QFile::setPermissions(u"script.sh"_s, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   const QString path = program.contains(u'.') ? dir.filePath(program) : program;
   QCOMPARE(os::ProgramLauncher::Platform().Start(U16(path)), error);
   QTest::qWait(50);
-  QVERIFY(!QFile::exists(u"INJECTED"_qs));
+  QVERIFY(!QFile::exists(u"INJECTED"_s));
   QDir::setCurrent(before);
 }
 
 void tst_LinuxBackend::findsOnlyRegularFilesByTheirExactName() {
   QTemporaryDir dir;
-  QFile file(dir.filePath(u"MSINFO32.EXE"_qs));
+  QFile file(dir.filePath(u"MSINFO32.EXE"_s));
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.close();
   os::FileSystem& files = os::FileSystem::Platform();
-  QVERIFY(files.FileExists(U16(dir.filePath(u"MSINFO32.EXE"_qs))));
-  QVERIFY(!files.FileExists(U16(dir.filePath(u"msinfo32.exe"_qs))));
-  QVERIFY(!files.FileExists(U16(dir.filePath(u"MSINFO*.EXE"_qs))));
-  QVERIFY(!files.FileExists(U16(dir.filePath(u"MSINFO3?.EXE"_qs))));
+  QVERIFY(files.FileExists(U16(dir.filePath(u"MSINFO32.EXE"_s))));
+  QVERIFY(!files.FileExists(U16(dir.filePath(u"msinfo32.exe"_s))));
+  QVERIFY(!files.FileExists(U16(dir.filePath(u"MSINFO*.EXE"_s))));
+  QVERIFY(!files.FileExists(U16(dir.filePath(u"MSINFO3?.EXE"_s))));
   QVERIFY(!files.FileExists(U16(dir.path())));
   QVERIFY(!files.FileExists(u""));
 }
@@ -180,13 +182,13 @@ void tst_LinuxBackend::decodesTheSystemCodePage_data() {
   QTest::addColumn<QByteArray>("bytes");
   QTest::addColumn<QString>("text");
   // clang-format off
-  QTest::newRow("ASCII") << QByteArray("C:\\Tools") << u"C:\\Tools"_qs;
-  QTest::newRow("Japanese") << QByteArray("ｼｽﾃﾑ情報") << u"ｼｽﾃﾑ情報"_qs;
-  QTest::newRow("outside the BMP") << QByteArray("\xF0\x9F\x98\x80") << u"\U0001F600"_qs;
-  QTest::newRow("invalid byte") << QByteArray( "a\xFF" "b") << u"a\uFFFDb"_qs;
-  QTest::newRow("truncated sequence") << QByteArray("\xE6\x83") << u"\uFFFD\uFFFD"_qs;
-  QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << u"\uFFFD\uFFFD"_qs;
-  QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << u"\uFFFD\uFFFD\uFFFD"_qs;
+  QTest::newRow("ASCII") << QByteArray("C:\\Tools") << u"C:\\Tools"_s;
+  QTest::newRow("Japanese") << QByteArray("ｼｽﾃﾑ情報") << u"ｼｽﾃﾑ情報"_s;
+  QTest::newRow("outside the BMP") << QByteArray("\xF0\x9F\x98\x80") << u"\U0001F600"_s;
+  QTest::newRow("invalid byte") << QByteArray( "a\xFF" "b") << u"a\uFFFDb"_s;
+  QTest::newRow("truncated sequence") << QByteArray("\xE6\x83") << u"\uFFFD\uFFFD"_s;
+  QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << u"\uFFFD\uFFFD"_s;
+  QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << u"\uFFFD\uFFFD\uFFFD"_s;
   // clang-format on
 }
 

@@ -20,6 +20,8 @@
 #include "platform/os/RegistryValue.h"
 #include "platform/os/SystemCodePage.h"
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(os::RegistryValue::Outcome)
 
 namespace {
@@ -84,7 +86,7 @@ class ForegroundWindow {
 };
 
 QString ReadMarker(const QString& program) {
-  QFile marker(program + u".ran"_qs);
+  QFile marker(program + u".ran"_s);
   if (!QTest::qWaitFor([&] { return marker.exists() && marker.size() > 0; }, 10000) ||
       !marker.open(QIODevice::ReadOnly)) {
     return {};
@@ -186,16 +188,16 @@ void tst_WindowsBackend::usesCodePage932() {
   const os::RegistryValue value = os::ReadRegistryValue(
       os::kHKeyLocalMachine, u"SOFTWARE\\VeltanoTest\\\u30c4\u30fc\u30eb", u"PATH");
   QCOMPARE(value.Result, os::RegistryValue::Outcome::Read);
-  QCOMPARE(QString::fromStdU16String(value.Text), u"C:\\ツール\\msinfo32.exe"_qs);
+  QCOMPARE(QString::fromStdU16String(value.Text), u"C:\\ツール\\msinfo32.exe"_s);
   QCOMPARE(QByteArray::fromStdString(os::EncodeSystemCodePage(u"ツ")), QByteArray("\x83\x63"));
 }
 
 void tst_WindowsBackend::findsOnlyNormalFilesByTheirExactName() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
-  const QString normal = QDir::toNativeSeparators(dir.filePath(u"MSINFO32.EXE"_qs));
-  const QString hidden = QDir::toNativeSeparators(dir.filePath(u"HIDDEN.EXE"_qs));
-  const QString system = QDir::toNativeSeparators(dir.filePath(u"SYSTEM.EXE"_qs));
+  const QString normal = QDir::toNativeSeparators(dir.filePath(u"MSINFO32.EXE"_s));
+  const QString hidden = QDir::toNativeSeparators(dir.filePath(u"HIDDEN.EXE"_s));
+  const QString system = QDir::toNativeSeparators(dir.filePath(u"SYSTEM.EXE"_s));
   for (const QString& name : {normal, hidden, system}) {
     QFile file(name);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -207,41 +209,41 @@ void tst_WindowsBackend::findsOnlyNormalFilesByTheirExactName() {
   QVERIFY(!files.FileExists(U16(hidden)));
   QVERIFY(!files.FileExists(U16(system)));
   QVERIFY(!files.FileExists(U16(QDir::toNativeSeparators(dir.path()))));
-  QVERIFY(!files.FileExists(U16(QDir::toNativeSeparators(dir.filePath(u"MSINFO*.EXE"_qs)))));
-  QVERIFY(!files.FileExists(U16(QDir::toNativeSeparators(dir.filePath(u"NONE.EXE"_qs)))));
+  QVERIFY(!files.FileExists(U16(QDir::toNativeSeparators(dir.filePath(u"MSINFO*.EXE"_s)))));
+  QVERIFY(!files.FileExists(U16(QDir::toNativeSeparators(dir.filePath(u"NONE.EXE"_s)))));
 }
 
 void tst_WindowsBackend::startsExactlyTheNamedProgramInAWindowInFront() {
   QTemporaryDir dir;
-  QVERIFY(QDir(dir.path()).mkdir(u"dir with space"_qs));
+  QVERIFY(QDir(dir.path()).mkdir(u"dir with space"_s));
   // cmd.exe would run the part after "&" and make the directory.
   const QString program =
-      QDir::toNativeSeparators(dir.filePath(u"dir with space/tool & mkdir injected.exe"_qs));
+      QDir::toNativeSeparators(dir.filePath(u"dir with space/tool & mkdir injected.exe"_s));
   QVERIFY(
-      QFile::copy(QCoreApplication::applicationDirPath() + u"/win_launch_target.exe"_qs, program));
+      QFile::copy(QCoreApplication::applicationDirPath() + u"/win_launch_target.exe"_s, program));
   const QString before = QDir::currentPath();
-  QDir::setCurrent(dir.filePath(u"dir with space"_qs));
+  QDir::setCurrent(dir.filePath(u"dir with space"_s));
   const ForegroundWindow starter;
   QVERIFY(starter.InFront());
   QCOMPARE(os::ProgramLauncher::Platform().Start(U16(program)), 0);
   // argc 1, a show mode given, SW_SHOWNORMAL, visible, in the foreground.
-  QCOMPARE(ReadMarker(program), u"1 1 1 1 1"_qs);
+  QCOMPARE(ReadMarker(program), u"1 1 1 1 1"_s);
   QTest::qWait(100);
-  QVERIFY(!QFile::exists(u"injected.exe"_qs));
+  QVERIFY(!QFile::exists(u"injected.exe"_s));
   QDir::setCurrent(before);
 }
 
 void tst_WindowsBackend::refusesANameWithANulInside() {
   // Windows would read the name only up to the NUL, and start (or find) that file.
   QTemporaryDir dir;
-  const QString program = QDir::toNativeSeparators(dir.filePath(u"tool.exe"_qs));
+  const QString program = QDir::toNativeSeparators(dir.filePath(u"tool.exe"_s));
   QVERIFY(
-      QFile::copy(QCoreApplication::applicationDirPath() + u"/win_launch_target.exe"_qs, program));
+      QFile::copy(QCoreApplication::applicationDirPath() + u"/win_launch_target.exe"_s, program));
   const std::u16string withNul = U16(program) + u'\0' + u"tail.exe";
   QVERIFY(!os::FileSystem::Platform().FileExists(withNul));
   QCOMPARE(os::ProgramLauncher::Platform().Start(withNul), std::int32_t{ERROR_FILE_NOT_FOUND});
   QTest::qWait(1000);
-  QVERIFY(!QFile::exists(program + u".ran"_qs));
+  QVERIFY(!QFile::exists(program + u".ran"_s));
 }
 
 void tst_WindowsBackend::reportsAProgramThatCannotStart() {

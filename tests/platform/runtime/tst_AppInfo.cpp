@@ -3,6 +3,8 @@
 
 #include "platform/runtime/AppInfo.h"
 
+using namespace Qt::StringLiterals;
+
 class tst_AppInfo : public QObject {
   Q_OBJECT
 
@@ -14,12 +16,12 @@ class tst_AppInfo : public QObject {
 
 void tst_AppInfo::holdsTheEmbeddedVersionInformation() {
   const runtime::AppInfo& app = runtime::App();
-  QCOMPARE(QString::fromStdU16String(app.Title), u"Veltano"_qs);
+  QCOMPARE(QString::fromStdU16String(app.Title), u"Veltano"_s);
   QCOMPARE(app.Major, 1);
   QCOMPARE(app.Minor, 1);
   QCOMPARE(app.Revision, 2);
   QCOMPARE(QString::fromStdU16String(app.FileDescription),
-           u"割り算をして、その余りを独自の方法で求めます。"_qs);
+           u"割り算をして、その余りを独自の方法で求めます。"_s);
   QVERIFY(!app.LegalCopyright.empty());
   QVERIFY(app.HelpFile.empty());
 }

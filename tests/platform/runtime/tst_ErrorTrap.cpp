@@ -6,6 +6,8 @@
 #include "platform/runtime/ErrorTrap.h"
 #include "platform/runtime/RuntimeError.h"
 
+using namespace Qt::StringLiterals;
+
 using runtime::ErrorInfo;
 
 class tst_ErrorTrap : public QObject {
@@ -34,15 +36,15 @@ void tst_ErrorTrap::recordsARuntimeErrorAndRunsTheHandler() {
       [&] { seenInHandler = runtime::Err().Number; });
   QCOMPARE(seenInHandler, 13);
   const ErrorInfo& error = runtime::Err();
-  QCOMPARE(QString::fromStdU16String(error.Description), u"型が一致しません。"_qs);
-  QCOMPARE(QString::fromStdU16String(error.Source), u"Routine"_qs);
+  QCOMPARE(QString::fromStdU16String(error.Description), u"型が一致しません。"_s);
+  QCOMPARE(QString::fromStdU16String(error.Source), u"Routine"_s);
   QCOMPARE(error.SystemErrorCode, 5);
 
   runtime::WithErrorTrap(
       u"Outer", [] { throw runtime::RuntimeError(6, u"Inner"); }, [] {});
   QCOMPARE(runtime::Err().Number, 6);
-  QCOMPARE(QString::fromStdU16String(runtime::Err().Source), u"Inner"_qs);
-  QCOMPARE(QString::fromStdU16String(runtime::Err().Description), u"オーバーフローしました。"_qs);
+  QCOMPARE(QString::fromStdU16String(runtime::Err().Source), u"Inner"_s);
+  QCOMPARE(QString::fromStdU16String(runtime::Err().Description), u"オーバーフローしました。"_s);
 }
 
 void tst_ErrorTrap::mapsOtherExceptionsToRuntimeErrors() {
@@ -70,7 +72,7 @@ void tst_ErrorTrap::letsAnErrorOfTheHandlerGoUp() {
       [&] { outerHandled = true; });
   QVERIFY(outerHandled);
   QCOMPARE(runtime::Err().Number, 6);
-  QCOMPARE(QString::fromStdU16String(runtime::Err().Source), u"Outer"_qs);
+  QCOMPARE(QString::fromStdU16String(runtime::Err().Source), u"Outer"_s);
 }
 
 QTEST_GUILESS_MAIN(tst_ErrorTrap)

@@ -6,6 +6,8 @@
 
 #include "platform/runtime/NumberText.h"
 
+using namespace Qt::StringLiterals;
+
 using runtime::NumberSigns;
 
 namespace {
@@ -15,25 +17,25 @@ const NumberSigns kGerman{u',', u'.'};
 
 // The signs of the locales the tables name.
 NumberSigns SignsOf(const QString& locale) {
-  if (locale == u"de"_qs) {
+  if (locale == u"de"_s) {
     return kGerman;
   }
-  if (locale == u"fr"_qs) {
+  if (locale == u"fr"_s) {
     return {u',', u'\u202F'};
   }
-  if (locale == u"sv"_qs) {
+  if (locale == u"sv"_s) {
     return {u',', u'\u00A0'};
   }
-  if (locale == u"ar"_qs) {  // Egypt: Arabic-Indic digits, ٫ and ٬
+  if (locale == u"ar"_s) {  // Egypt: Arabic-Indic digits, ٫ and ٬
     return {u'\u066B', u'\u066C', u'\u0660', 3, 3};
   }
-  if (locale == u"hi"_qs) {  // India: groups of two above the lowest three
+  if (locale == u"hi"_s) {  // India: groups of two above the lowest three
     return {u'.', u',', u'0', 3, 2};
   }
-  if (locale == u"ch"_qs) {  // Switzerland: ’ between thousands
+  if (locale == u"ch"_s) {  // Switzerland: ’ between thousands
     return {u'.', u'\u2019', u'0', 3, 3};
   }
-  if (locale == u"one sign for both"_qs) {
+  if (locale == u"one sign for both"_s) {
     // A user may set the same sign for both; it is then the decimal sign only.
     return {u'.', u'.'};
   }
@@ -69,21 +71,21 @@ void tst_NumberText::parsesJapaneseInput_data() {
   QTest::newRow("fraction") << "7.5" << 7.5;
   QTest::newRow("blanks around") << "  7 " << 7.0;
   QTest::newRow("tab around") << "\t7\t" << 7.0;
-  QTest::newRow("ideographic blanks and full-width digits") << u"\u3000７\u3000"_qs << 7.0;
+  QTest::newRow("ideographic blanks and full-width digits") << u"\u3000７\u3000"_s << 7.0;
   QTest::newRow("minus") << "-7" << -7.0;
   QTest::newRow("plus") << "+7" << 7.0;
-  QTest::newRow("full-width minus") << u"－７"_qs << -7.0;
-  QTest::newRow("full-width plus") << u"＋７"_qs << 7.0;
-  QTest::newRow("minus sign U+2212") << u"\u22127"_qs << -7.0;
-  QTest::newRow("full-width decimal") << u"１２３．５"_qs << 123.5;
+  QTest::newRow("full-width minus") << u"－７"_s << -7.0;
+  QTest::newRow("full-width plus") << u"＋７"_s << 7.0;
+  QTest::newRow("minus sign U+2212") << u"\u22127"_s << -7.0;
+  QTest::newRow("full-width decimal") << u"１２３．５"_s << 123.5;
   QTest::newRow("grouped thousands") << "1,000" << 1000.0;
   QTest::newRow("grouped millions with fraction") << "1,234,567.25" << 1234567.25;
-  QTest::newRow("full-width grouping") << u"１，０００"_qs << 1000.0;
+  QTest::newRow("full-width grouping") << u"１，０００"_s << 1000.0;
   QTest::newRow("leading decimal") << ".5" << 0.5;
   QTest::newRow("trailing decimal") << "5." << 5.0;
   QTest::newRow("exponent") << "1.5e3" << 1500.0;
   QTest::newRow("negative exponent upper case") << "1E-2" << 0.01;
-  QTest::newRow("full-width exponent") << u"１ｅ２"_qs << 100.0;
+  QTest::newRow("full-width exponent") << u"１ｅ２"_s << 100.0;
   QTest::newRow("leading zeros") << "007" << 7.0;
   QTest::newRow("negative zero") << "-0" << -0.0;
   QTest::newRow("largest double") << "1.7976931348623157e308" << 1.7976931348623157e308;
@@ -112,35 +114,35 @@ void tst_NumberText::parsesWithTheUsersSigns_data() {
   QTest::addColumn<int>("error");
   // clang-format off
   QTest::newRow("German: decimal comma")                  << "de" << "1,5"                     << 1.5       << 0;
-  QTest::newRow("German: full-width decimal comma")       << "de" << u"１，５"_qs              << 1.5       << 0;
+  QTest::newRow("German: full-width decimal comma")       << "de" << u"１，５"_s              << 1.5       << 0;
   QTest::newRow("German: grouping dot")                   << "de" << "1.000,5"                 << 1000.5    << 0;
   QTest::newRow("German: a comma reads as decimal")       << "de" << "1,000"                   << 1.0       << 0;
   QTest::newRow("German: a dot before a short group")     << "de" << "1.5"                     << 0.0       << 13;
   QTest::newRow("German: two decimal commas")             << "de" << "1,5,0"                   << 0.0       << 13;
-  QTest::newRow("French: its own narrow no-break space")  << "fr" << u"1\u202F234\u202F567"_qs << 1234567.0 << 0;
+  QTest::newRow("French: its own narrow no-break space")  << "fr" << u"1\u202F234\u202F567"_s << 1234567.0 << 0;
   QTest::newRow("French: a plain space")                  << "fr" << "1 234,5"                 << 1234.5    << 0;
-  QTest::newRow("French: a no-break space")               << "fr" << u"1\u00A0234"_qs          << 1234.0    << 0;
-  QTest::newRow("French: a space before full-width digits") << "fr" << u"1 ２３４"_qs          << 1234.0    << 0;
+  QTest::newRow("French: a no-break space")               << "fr" << u"1\u00A0234"_s          << 1234.0    << 0;
+  QTest::newRow("French: a space before full-width digits") << "fr" << u"1 ２３４"_s          << 1234.0    << 0;
   QTest::newRow("French: blanks around a grouped number") << "fr" << " 1 234 "                 << 1234.0    << 0;
   QTest::newRow("French: a space before a short group")   << "fr" << "12 34"                   << 0.0       << 13;
   QTest::newRow("French: a space before a long group")    << "fr" << "1 2345"                  << 0.0       << 13;
   QTest::newRow("French: a space before the decimals")    << "fr" << "1 ,5"                    << 0.0       << 13;
   QTest::newRow("Swedish: a plain space")                 << "sv" << "10 000"                  << 10000.0   << 0;
-  QTest::newRow("Swedish: a narrow no-break space")       << "sv" << u"10\u202F000"_qs         << 10000.0   << 0;
+  QTest::newRow("Swedish: a narrow no-break space")       << "sv" << u"10\u202F000"_s         << 10000.0   << 0;
   QTest::newRow("Japanese: a space groups nothing")       << "ja" << "1 234"                   << 0.0       << 13;
-  QTest::newRow("Japanese: nor a no-break space")         << "ja" << u"1\u00A0234"_qs          << 0.0       << 13;
-  QTest::newRow("Arabic: its own digits")                 << "ar" << u"٧"_qs                   << 7.0       << 0;
-  QTest::newRow("Arabic: its decimal sign")               << "ar" << u"٧٫٥"_qs                 << 7.5       << 0;
-  QTest::newRow("Arabic: its grouping sign")              << "ar" << u"١٬٠٠٠٬٠٠٠"_qs           << 1000000.0 << 0;
-  QTest::newRow("Arabic: ASCII and full-width digits too") << "ar" << u"1٬０٠0"_qs             << 1000.0    << 0;
-  QTest::newRow("Arabic: a point is no decimal sign")     << "ar" << u"٧.٥"_qs                 << 0.0       << 13;
+  QTest::newRow("Japanese: nor a no-break space")         << "ja" << u"1\u00A0234"_s          << 0.0       << 13;
+  QTest::newRow("Arabic: its own digits")                 << "ar" << u"٧"_s                   << 7.0       << 0;
+  QTest::newRow("Arabic: its decimal sign")               << "ar" << u"٧٫٥"_s                 << 7.5       << 0;
+  QTest::newRow("Arabic: its grouping sign")              << "ar" << u"١٬٠٠٠٬٠٠٠"_s           << 1000000.0 << 0;
+  QTest::newRow("Arabic: ASCII and full-width digits too") << "ar" << u"1٬０٠0"_s             << 1000.0    << 0;
+  QTest::newRow("Arabic: a point is no decimal sign")     << "ar" << u"٧.٥"_s                 << 0.0       << 13;
   QTest::newRow("India: one lakh")                        << "hi" << "1,00,000"                << 100000.0  << 0;
   QTest::newRow("India: twelve lakh and more")            << "hi" << "12,34,567.5"             << 1234567.5 << 0;
   QTest::newRow("India: a thousand")                      << "hi" << "1,234"                   << 1234.0    << 0;
   QTest::newRow("India: groups of three above")           << "hi" << "100,000"                 << 0.0       << 13;
   QTest::newRow("India: a short lowest group")            << "hi" << "1,00,00"                 << 0.0       << 13;
   QTest::newRow("Switzerland: the typed apostrophe")      << "ch" << "1'000"                   << 1000.0    << 0;
-  QTest::newRow("Switzerland: its own ’")                 << "ch" << u"1’000’000.25"_qs        << 1000000.25 << 0;
+  QTest::newRow("Switzerland: its own ’")                 << "ch" << u"1’000’000.25"_s        << 1000000.25 << 0;
   QTest::newRow("Switzerland: an apostrophe misplaced")   << "ch" << "10'00"                   << 0.0       << 13;
   QTest::newRow("one sign for both: it is the decimal")   << "one sign for both" << "1.5"      << 1.5       << 0;
   QTest::newRow("one sign for both: it groups nothing")   << "one sign for both" << "1.000.000" << 0.0      << 13;
@@ -164,7 +166,7 @@ void tst_NumberText::rejects_data() {
   QTest::addColumn<int>("error");
   QTest::newRow("empty") << "" << 13;
   QTest::newRow("one blank") << " " << 13;
-  QTest::newRow("ideographic blank") << u"\u3000"_qs << 13;
+  QTest::newRow("ideographic blank") << u"\u3000"_s << 13;
   QTest::newRow("letters") << "abc" << 13;
   QTest::newRow("inf") << "inf" << 13;
   QTest::newRow("infinity") << "Infinity" << 13;
@@ -217,7 +219,7 @@ void tst_NumberText::survivesHostileText_data() {
   QTest::newRow("NUL alone") << QString(QChar(0)) << 13 << 0.0;
   QTest::newRow("10,000 minus signs") << QString(10000, '-') + "1" << 13 << 0.0;
   QTest::newRow("300,000 groups") << "1" + QString(",000").repeated(300000) << 6 << 0.0;
-  QTest::newRow("emoji") << u"\U0001F600"_qs << 13 << 0.0;
+  QTest::newRow("emoji") << u"\U0001F600"_s << 13 << 0.0;
   // clang-format on
 }
 
@@ -259,7 +261,7 @@ void tst_NumberText::formats_data() {
   QTest::newRow("negative small") << -1.5e-10 << false << "-1.5E-10";
   QTest::newRow("smallest subnormal") << 5e-324 << false << "4.94065645841247E-324";
   QTest::newRow("largest double") << std::numeric_limits<double>::max() << false << "1.79769313486232E+308";
-  QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false << u"∞"_qs;
+  QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << false << u"∞"_s;
   // clang-format on
 }
 
@@ -271,11 +273,11 @@ void tst_NumberText::formats() {
 }
 
 void tst_NumberText::formatsIntegers() {
-  QCOMPARE(Q(runtime::IntegerToText(0)), u"0"_qs);
-  QCOMPARE(Q(runtime::IntegerToText(32766)), u"32766"_qs);
-  QCOMPARE(Q(runtime::IntegerToText(-1)), u"-1"_qs);
+  QCOMPARE(Q(runtime::IntegerToText(0)), u"0"_s);
+  QCOMPARE(Q(runtime::IntegerToText(32766)), u"32766"_s);
+  QCOMPARE(Q(runtime::IntegerToText(-1)), u"-1"_s);
   QCOMPARE(Q(runtime::IntegerToText(std::numeric_limits<std::int64_t>::min())),
-           u"-9223372036854775808"_qs);
+           u"-9223372036854775808"_s);
 }
 
 QTEST_GUILESS_MAIN(tst_NumberText)
