@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# Runs a command inside a Debian root of another release, as root: the stages of the test
+# command that a user or packager of that release meets, on the same sources.
+#
+#   scripts/lib/debian-root.sh RELEASE [--tree DIR] [--at PATH] [--env NAME=VALUE]... -- COMMAND...
+#   scripts/lib/debian-root.sh RELEASE --minbase     prints the path of the release's pristine
+#                                                    minbase tarball, making it when needed
+#
+# The root is kept in the cache (roots/RELEASE-VERSION/), so packages, builds and the root's own
+# cache (Qt for Windows, Wine prefixes) stay from one run to the next; it is made afresh when the
+# mirror's point release (the Version of its Release file, 13.8) moves on. What debootstrap gave
+# is also kept as a tarball (roots/RELEASE-VERSION-minbase.tar), from which the package test
+# makes a root with nothing installed.
+#
+# The work tree (DIR, by default the one this script is in: its tracked files and the untracked
+# ones git does not ignore, so uncommitted work is tested too; not the history) is copied to PATH
+# inside the root (/src/veltano), where COMMAND starts; build folders there (build*) stay between
+# runs. COMMAND
+# gets a clean environment: HOME=/root, a standard PATH, no locale, and only what --env passes
+# along (CI, JOBS and SOURCE_DATE_EPOCH always, when set). One run at a time uses a root.
+# Needs root (chroot and mounts), debootstrap and wget.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+cache="${VELTANO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veltano}"
+say() { echo "debian-root: $*" >&2; }
+
+[ $# -ge 1 ] || { say "usage: $0 RELEASE [--tree DIR] [--at PATH] [--env N=V]... -- COMMAND..."; exit 2; }
+release=$1
+shift
+tree=$here
+at=/src/veltano
+minbase_only=0
+passed=()
+for name in CI JOBS SOURCE_DATE_EPOCH; do
+  [ -n "${!name:-}" ] && passed+=("$name=${!name}")
+done
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+  case $1 in
+    --tree) tree=$(cd "$2" && pwd); shift ;;
+    --at) at=$2; shift ;;
+    --env) passed+=("$2"); shift ;;
+    --minbase) minbase_only=1 ;;
+    *) say "unknown option $1"; exit 2 ;;
+  esac
+  shift
+done
+[ "${1:-}" = -- ] && shift
+if [ "$minbase_only" = 0 ] && [ $# -eq 0 ]; then
+  say "no command to run"
+  exit 2
+fi
+[ "$(id -u)" -eq 0 ] || { say "a root of another release needs root (chroot, mount)"; exit 1; }
+for tool in debootstrap wget; do
+  command -v "$tool" >/dev/null || { say "$tool is needed (Debian's $tool)"; exit 1; }
+done
+
+# The machine's own Debian mirror and security archive, from its apt sources.
+sources=$(cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null || true)
+mirror=$(sed -n 's/^URIs: *\(http[^ ]*\/debian\)\/\?$/\1/p
+                 s/^deb \(\[[^]]*\] \)\?\(http[^ ]*\/debian\)\/\? .*/\2/p' <<<"$sources" | head -n 1)
+security=$(sed -n 's/^URIs: *\(http[^ ]*\/debian-security\)\/\?$/\1/p
+                   s/^deb \(\[[^]]*\] \)\?\(http[^ ]*\/debian-security\)\/\? .*/\2/p' <<<"$sources" |
+  head -n 1)
+mirror=${mirror:-http://deb.debian.org/debian}
+security=${security:-http://deb.debian.org/debian-security}
+
+version=$(wget -qO- "$mirror/dists/$release/Release" | sed -n 's/^Version: *//p' | head -n 1) ||
+  true
+[ -n "$version" ] || { say "the mirror $mirror has no release $release"; exit 1; }
+mkdir -p "$cache/roots"
+name="$release-$version"
+minbase="$cache/roots/$name-minbase.tar"
+rootdir="$cache/roots/$name"
+
+exec 9>"$cache/roots/$release.lock"
+flock 9
+
+if [ ! -f "$minbase" ]; then
+  say "making a minimal Debian $version ($release) with debootstrap from $mirror"
+  work=$(mktemp -d "$cache/roots/debootstrap.XXXXXX")
+  chmod 755 "$work"  # the root's /, which apt's download user must be able to enter
+  if ! debootstrap --variant=minbase "$release" "$work" "$mirror" >"$work.log" 2>&1; then
+    tail -n 20 "$work.log" >&2
+    rm -rf "$work"
+    exit 1
+  fi
+  # The release's updates and security fixes, as an installed system has them.
+  cat >"$work/etc/apt/sources.list.d/debian.sources" <<SOURCES
+Types: deb
+URIs: $mirror
+Suites: $release $release-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb
+URIs: $security
+Suites: $release-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+  rm -f "$work/etc/apt/sources.list"
+  tar -C "$work" --numeric-owner -cf "$minbase.part" . && mv "$minbase.part" "$minbase"
+  rm -rf "$work" "$work.log"
+  # Roots of earlier point releases are of no use any more.
+  find "$cache/roots" -maxdepth 1 -name "$release-*" ! -name "$name" ! -name "$name-minbase.tar" \
+    -exec rm -rf {} +
+fi
+if [ "$minbase_only" = 1 ]; then
+  echo "$minbase"
+  exit 0
+fi
+
+# What a run before this one left mounted when it was killed.
+unmount_all() {
+  local mount
+  awk -v dir="$rootdir/" 'index($2, dir) == 1 { print $2 }' /proc/mounts | sort -r |
+    while read -r mount; do umount -l "$mount" 2>/dev/null || true; done
+}
+unmount_all
+if [ ! -f "$rootdir/.complete" ]; then
+  rm -rf "$rootdir"
+  mkdir -p "$rootdir"
+  tar -C "$rootdir" --numeric-owner -xf "$minbase"
+  touch "$rootdir/.complete"
+fi
+trap unmount_all EXIT
+cp /etc/resolv.conf "$rootdir/etc/resolv.conf"
+mount -t proc proc "$rootdir/proc"
+mount --bind /sys "$rootdir/sys"
+mount --bind /dev "$rootdir/dev"
+mount --bind /dev/pts "$rootdir/dev/pts"
+mount -t tmpfs -o mode=1777 shm "$rootdir/dev/shm"
+mount -t tmpfs -o mode=755 run "$rootdir/run"
+
+# The tree as it is now, build folders kept from the last run.
+inside="$rootdir/${at#/}"
+mkdir -p "$inside"
+find "$inside" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
+if git -C "$tree" rev-parse --git-dir >/dev/null 2>&1; then
+  (cd "$tree" && git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+    tar --null -T - -cf -) | tar -C "$inside" -xf -
+else
+  (cd "$tree" && tar --exclude='./build*' -cf - .) | tar -C "$inside" -xf -
+fi
+
+status=0
+chroot "$rootdir" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
+  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "${passed[@]}" \
+  sh -c 'cd "$0" && exec "$@"' "$at" "$@" || status=$?
+exit "$status"
