@@ -313,7 +313,8 @@ void tst_frmAbout::accessKeysMoveAndPress() {
   QCOMPARE(QApplication::focusWidget(), about_->txtTitle);
   QTest::keyClick(about_->txtTitle, Qt::Key_S, Qt::AltModifier);
   // Nothing is registered here, so the press ends in the unavailable message.
-  QTRY_COMPARE(boxes_->Requests.size(), 1);
+  QVERIFY(QTest::qWaitFor([this] { return boxes_->Requests.size() == 1; }));
+  QCOMPARE(boxes_->Requests.size(), 1);
   QCOMPARE(boxes_->Requests[0].Prompt, kUnavailable);
   QVERIFY(about_->isVisible());
 }

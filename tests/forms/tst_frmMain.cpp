@@ -363,7 +363,7 @@ void tst_frmMain::refusesWholeWhatWouldMakeABoxTooLong() {
   }
   // Nothing of it went in, and the box says why.
   QCOMPARE(box->text(), before);
-  QTRY_VERIFY(QToolTip::isVisible());
+  QVERIFY(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
   QCOMPARE(QToolTip::text(), u"入力できるのは 1000 文字までです。"_s);
   // The box goes on as before.
   QTest::keyClick(box, Qt::Key_Backspace);
@@ -418,7 +418,8 @@ void tst_frmMain::versionButtonAsksForTheHistory() {
 void tst_frmMain::altAPressesTheVersionButton() {
   QTest::keyClick(Box("txtWa"), Qt::Key_A, Qt::AltModifier);
   // A mnemonic presses its button the way a click does, visibly, a moment later.
-  QTRY_COMPARE(versionRequests_->size(), 1);
+  QVERIFY(QTest::qWaitFor([this] { return versionRequests_->size() == 1; }));
+  QCOMPARE(versionRequests_->size(), 1);
 }
 
 void tst_frmMain::closingEndsTheProcessWithZero() {

@@ -60,7 +60,8 @@ void tst_LinuxBackend::startsExactlyTheNamedFile() {
     return ran.open(QIODevice::ReadOnly) ? ran.readAll().trimmed() : QByteArray();
   };
   // It ran with no arguments: the name was not split into words either.
-  QTRY_COMPARE(seen().split(' ').value(0), QByteArray("1"));
+  QVERIFY(QTest::qWaitFor([&] { return seen().split(' ').value(0) == "1"; }));
+  QCOMPARE(seen().split(' ').value(0), QByteArray("1"));
   QDir::setCurrent(before);
   const QStringList everything =
       QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -94,7 +95,7 @@ void tst_LinuxBackend::startsTheToolWithNothingOfVeltanosStart() {
   sigaction(SIGQUIT, &oldQuit, nullptr);
   QCOMPARE(error, 0);
   QFile ran(program + u".ran"_s);
-  QTRY_VERIFY(ran.exists() && ran.size() > 0);
+  QVERIFY(QTest::qWaitFor([&] { return ran.exists() && ran.size() > 0; }));
   QVERIFY(ran.open(QIODevice::ReadOnly));
   // One argument, no signal ignored or blocked, no descriptor beyond 0, 1 and 2.
   QCOMPARE(ran.readAll().trimmed(), QByteArray("1 0 0 0"));
