@@ -5,6 +5,9 @@
 # what it depends on, lintian's verdict and the program's hardening as hardening-check reads it.
 #   tests/e2e/check_package.sh BUILD_DIR
 set -euo pipefail
+# What each tool says must not depend on the caller's locale: a UTF-8 one, as a desktop has (in
+# the C locale man drops the pages' Japanese with a warning for each character).
+export LC_ALL=C.UTF-8
 build=$1
 cd "$build"
 rm -f veltano_*.deb
@@ -28,7 +31,16 @@ grep -qx 'Name=Veltano' "$desktop" && grep -qx 'Categories=Utility;Calculator;' 
   grep -q '^Keywords=.*calculator' "$desktop" && grep -q '^Keywords\[ja\]=.*電卓' "$desktop" ||
   fail "the desktop entry names, files and finds the program in English and Japanese"
 file "$work/usr/share/icons/hicolor/32x32/apps/veltano.png" | grep -q '32 x 32'
-appstreamcli validate --no-net "$work/usr/share/metainfo/org.veltano.Veltano.metainfo.xml"
+# The project has no web site yet, and names none: appstream 1.0 (Debian 13) warns about that
+# (url-homepage-missing), and it is the one thing it may say.
+status=0
+metainfo_issues=$(appstreamcli validate --no-net --no-color \
+  "$work/usr/share/metainfo/org.veltano.Veltano.metainfo.xml" 2>&1) || status=$?
+sed 's/^/appstream: /' <<<"$metainfo_issues"
+if grep -E '^[EWI]: ' <<<"$metainfo_issues" | grep -qv 'url-homepage-missing' ||
+   { [ "$status" -ne 0 ] && ! grep -q 'url-homepage-missing' <<<"$metainfo_issues"; }; then
+  fail "appstream finds nothing in the metainfo but the missing homepage"
+fi
 grep -q '<summary xml:lang="ja">割り算をして' "$work/usr/share/metainfo/org.veltano.Veltano.metainfo.xml"
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "it depends on Qt's libraries"
 dpkg-deb -f "$deb" Depends | grep -q fonts-horai-umefont || fail "it depends on its face"
@@ -45,17 +57,27 @@ for page in man1 ja/man1; do
 done
 echo "manual pages render without warnings: English and Japanese"
 
-# lintian: nothing but the maintainer's address, which the project does not have yet.
+# lintian: nothing but the maintainer's address and the homepage, which the project does not
+# have yet (lintian of Debian 13 reports appstream's warning above as a failed validation).
 # (lintian's own exit code says only that it found an error; what it found decides.)
 lintian --display-info --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true
 grep -v 'running with root privileges' "$work/lintian.txt" | sed 's/^/lintian: /'
-if grep -vE '^E: veltano: (bogus-mail-host|bogus-mail-host-in-debian-changelog) ' "$work/lintian.txt" |
-   grep -qE '^[EW]: '; then
-  fail "lintian finds no error and no warning but the maintainer's address"
+allowed='bogus-mail-host|bogus-mail-host-in-debian-changelog'
+if grep -q ':url-homepage-missing' <<<"$metainfo_issues"; then
+  allowed="$allowed|appstream-metadata-validation-failed"
+fi
+if grep -vE "^[EW]: veltano: ($allowed) " "$work/lintian.txt" | grep -qE '^[EW]: '; then
+  fail "lintian finds no error and no warning but the maintainer's address (and homepage)"
 fi
 
 # Debian's hardening, read back from the installed program. Control-flow protection is not
 # among Debian 12's flags: its C library's start files carry no CET marks, so no program linked
-# on it can have them.
-hardening-check --nocfprotection "$work/usr/bin/veltano" | sed 's/^/hardening-check: /'
+# on it can have them. Debian 13's hardening-check also asks for branch protection, which
+# Debian's own programs (cmake, libQt6Widgets) do not show either: the toolchain's part, not
+# the build's.
+skip=(--nocfprotection)
+if hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+  skip+=(--nobranchprotection)
+fi
+hardening-check "${skip[@]}" "$work/usr/bin/veltano" | sed 's/^/hardening-check: /'
 echo "package ok: $deb"
