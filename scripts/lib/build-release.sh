@@ -1,31 +1,45 @@
 #!/usr/bin/env bash
-# Builds what a release ships from a clean source tree, the same way every time: the Debian
-# package, the program's debugging symbols, veltano.exe and the Windows installer, into OUT.
+# Builds what a release ships from a clean source tree, the same way every time, into OUT:
+#   scripts/lib/build-release.sh linux SOURCE_TREE OUT     the Debian package and the program's
+#                                                          debugging symbols (on Debian 12, so
+#                                                          that the package installs on 12 and 13)
+#   scripts/lib/build-release.sh windows SOURCE_TREE OUT   veltano.exe and the Windows installer
+#                                                          (where Qt for Windows is built: Debian 13)
 # Whatever the caller's clock, umask, folder or time zone, two builds of one commit give the
-# same bytes: the time is the commit's (SOURCE_DATE_EPOCH, which CPack and the compilers take),
-# files are made with umask 022, the source folder is mapped away in what the compilers write.
-# Qt for Windows comes from scripts/build-qt-mingw.sh's cache.
-#   scripts/lib/build-release.sh SOURCE_TREE OUT
+# same bytes: the time is the commit's (SOURCE_DATE_EPOCH, which CPack and the compilers take;
+# read from git unless the caller gives it), files are made with umask 022, the source folder
+# is mapped away in what the compilers write. Qt for Windows comes from
+# scripts/build-qt-mingw.sh's cache.
 set -euo pipefail
-src=$(cd "$1" && pwd)
-mkdir -p "$2"
-out=$(cd "$2" && pwd)
+part=$1
+src=$(cd "$2" && pwd)
+mkdir -p "$3"
+out=$(cd "$3" && pwd)
 cd "$src"
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8
 umask 022
-log="$out/build.log"
+log="$out/build-$part.log"
 : >"$log"
 step() { "$@" >>"$log" 2>&1 || { tail -n 40 "$log" >&2; exit 1; }; }
 
-step cmake --preset program --log-level=WARNING
-step cmake --build --preset program
-(cd build && step cpack -G DEB)
-cp build/veltano_*_amd64.deb "$out/"
-cp build/app/veltano.debug "$out/"
-
-step "$src/scripts/build-qt-mingw.sh"
-step cmake --preset windows --log-level=WARNING -DVELTANO_BUILD_TESTS=OFF
-step cmake --build --preset windows --target veltano
-(cd build-windows && step cpack -G NSIS)
-cp build-windows/veltano.exe build-windows/veltano-*-win64.exe "$out/"
+case $part in
+  linux)
+    step cmake --preset program --log-level=WARNING
+    step cmake --build --preset program
+    (cd build && step cpack -G DEB)
+    cp build/veltano_*_amd64.deb "$out/"
+    cp build/app/veltano.debug "$out/"
+    ;;
+  windows)
+    step "$src/scripts/build-qt-mingw.sh"
+    step cmake --preset windows --log-level=WARNING -DVELTANO_BUILD_TESTS=OFF
+    step cmake --build --preset windows --target veltano
+    (cd build-windows && step cpack -G NSIS)
+    cp build-windows/veltano.exe build-windows/veltano-*-win64.exe "$out/"
+    ;;
+  *)
+    echo "usage: $0 linux|windows SOURCE_TREE OUT" >&2
+    exit 2
+    ;;
+esac

@@ -2,7 +2,8 @@
 # Runs a command inside a Debian root of another release, as root: the stages of the test
 # command that a user or packager of that release meets, on the same sources.
 #
-#   scripts/lib/debian-root.sh RELEASE [--tree DIR] [--at PATH] [--env NAME=VALUE]... -- COMMAND...
+#   scripts/lib/debian-root.sh RELEASE [--tree DIR] [--at PATH] [--scratch] [--env NAME=VALUE]...
+#                              [--bind HOSTDIR:PATH]... -- COMMAND...
 #   scripts/lib/debian-root.sh RELEASE --minbase     prints the path of the release's pristine
 #                                                    minbase tarball, making it when needed
 #
@@ -17,7 +18,9 @@
 # inside the root (/src/veltano), where COMMAND starts; build folders there (build*) stay between
 # runs. COMMAND
 # gets a clean environment: HOME=/root, a standard PATH, no locale, and only what --env passes
-# along (CI, JOBS and SOURCE_DATE_EPOCH always, when set). One run at a time uses a root.
+# along (CI, JOBS and SOURCE_DATE_EPOCH always, when set); the umask is the caller's. With
+# --scratch the copy goes when the command ends. --bind shows a folder of the machine's at PATH
+# inside, for what the command makes. One run at a time uses a root.
 # Needs root (chroot and mounts), debootstrap and wget.
 set -euo pipefail
 
@@ -31,6 +34,8 @@ shift
 tree=$here
 at=/src/veltano
 minbase_only=0
+scratch=0
+binds=()
 passed=()
 for name in CI JOBS SOURCE_DATE_EPOCH; do
   [ -n "${!name:-}" ] && passed+=("$name=${!name}")
@@ -40,6 +45,8 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
     --tree) tree=$(cd "$2" && pwd); shift ;;
     --at) at=$2; shift ;;
     --env) passed+=("$2"); shift ;;
+    --bind) binds+=("$2"); shift ;;
+    --scratch) scratch=1 ;;
     --minbase) minbase_only=1 ;;
     *) say "unknown option $1"; exit 2 ;;
   esac
@@ -82,7 +89,7 @@ if [ ! -f "$minbase" ]; then
   chmod 755 "$work"  # the root's /, which apt's download user must be able to enter
   if ! debootstrap --variant=minbase "$release" "$work" "$mirror" >"$work.log" 2>&1; then
     tail -n 20 "$work.log" >&2
-    rm -rf "$work"
+    rm -rf --one-file-system "$work"
     exit 1
   fi
   # The release's updates and security fixes, as an installed system has them.
@@ -101,10 +108,10 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
   rm -f "$work/etc/apt/sources.list"
   tar -C "$work" --numeric-owner -cf "$minbase.part" . && mv "$minbase.part" "$minbase"
-  rm -rf "$work" "$work.log"
+  rm -rf --one-file-system "$work" "$work.log"
   # Roots of earlier point releases are of no use any more.
   find "$cache/roots" -maxdepth 1 -name "$release-*" ! -name "$name" ! -name "$name-minbase.tar" \
-    -exec rm -rf {} +
+    -exec rm -rf --one-file-system {} +
 fi
 if [ "$minbase_only" = 1 ]; then
   echo "$minbase"
@@ -119,7 +126,7 @@ unmount_all() {
 }
 unmount_all
 if [ ! -f "$rootdir/.complete" ]; then
-  rm -rf "$rootdir"
+  rm -rf --one-file-system "$rootdir"
   mkdir -p "$rootdir"
   tar -C "$rootdir" --numeric-owner -xf "$minbase"
   touch "$rootdir/.complete"
@@ -132,11 +139,15 @@ mount --bind /dev "$rootdir/dev"
 mount --bind /dev/pts "$rootdir/dev/pts"
 mount -t tmpfs -o mode=1777 shm "$rootdir/dev/shm"
 mount -t tmpfs -o mode=755 run "$rootdir/run"
+for bind in "${binds[@]}"; do
+  mkdir -p "$rootdir/${bind#*:}"
+  mount --bind "${bind%%:*}" "$rootdir/${bind#*:}"
+done
 
 # The tree as it is now, build folders kept from the last run.
 inside="$rootdir/${at#/}"
 mkdir -p "$inside"
-find "$inside" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf {} +
+find "$inside" -mindepth 1 -maxdepth 1 ! -name 'build*' -exec rm -rf --one-file-system {} +
 if git -C "$tree" rev-parse --git-dir >/dev/null 2>&1; then
   (cd "$tree" && git ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
@@ -149,4 +160,8 @@ status=0
 chroot "$rootdir" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "${passed[@]}" \
   sh -c 'cd "$0" && exec "$@"' "$at" "$@" || status=$?
+if [ "$scratch" = 1 ]; then
+  unmount_all
+  rm -rf --one-file-system "$inside"
+fi
 exit "$status"

@@ -1,0 +1,77 @@
+# Sourced by scripts/dev.sh: a release of the last commit, and the check that two builds of a
+# commit ship the same bytes. Needs $root, $debian13 and say().
+#
+#   reproducible_builds WORK   builds twice into WORK/first and WORK/second; fails when they differ
+#   release                    builds twice and, when the builds agree, fills dist/
+
+# Two builds, each from a clean clone in a folder of its own, the second seconds later with
+# another umask and time zone. The Linux half is built here (Debian 12, so that its package
+# installs on 12 and 13), the Windows half in the Debian 13 root, where Qt for Windows is.
+two_release_builds() {  # work
+  local work=$1 build clone mask zone
+  for build in first second; do
+    git clone -q "$root" "$work/$build-clone-$RANDOM/veltano"
+  done
+  for build in first second; do
+    clone=$(ls -d "$work/$build"-clone-*)/veltano
+    mask=022 zone=UTC
+    [ "$build" = first ] || { mask=077 zone=Asia/Tokyo; sleep 2; }
+    mkdir -p "$work/$build"
+    (umask "$mask"; TZ=$zone "$root/scripts/lib/build-release.sh" linux "$clone" "$work/$build")
+    (umask "$mask"
+     "$root/scripts/lib/debian-root.sh" "$debian13" --tree "$clone" \
+       --at "/src/${clone#"$work"/}" --scratch --bind "$work/$build:/run/release" \
+       --env "TZ=$zone" --env "SOURCE_DATE_EPOCH=$(git -C "$clone" log -1 --format=%ct)" -- \
+       scripts/dev.sh release-part windows . /run/release)
+  done
+}
+
+shipped_sums() {  # folder -> SHA256SUMS lines of what a release ships
+  (cd "$1" && sha256sum veltano_*_amd64.deb veltano.exe veltano-*-win64.exe)
+}
+
+# Builds twice, shows both builds' sums, and fails when they differ or a build failed.
+reproducible_builds() {  # work
+  local work=$1 first second
+  two_release_builds "$work"
+  first=$(shipped_sums "$work/first")
+  second=$(shipped_sums "$work/second")
+  echo "first build ($(ls -d "$work"/first-clone-*), umask 022, UTC):"
+  sed 's/^/  /' <<<"$first"
+  echo "second build ($(ls -d "$work"/second-clone-*), umask 077, Asia/Tokyo):"
+  sed 's/^/  /' <<<"$second"
+  if [ "$first" != "$second" ]; then
+    echo "the two builds differ"
+    return 1
+  fi
+}
+
+# A release of the last commit into dist/: built twice (refused if the two differ), with the
+# source archive and SHA256SUMS. The version is the one of resources/VersionInfo.cmake.
+release() {
+  local version work dist="$root/dist" status=0
+  if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
+    say "the work tree has changes that are not committed; a release is made of a commit." >&2
+    exit 1
+  fi
+  version=$(cmake -P "$root/scripts/lib/version.cmake" 2>&1)
+  work=$(mktemp -d "${TMPDIR:-/tmp}/veltano-release.XXXXXX")
+  set +e
+  (set -e; reproducible_builds "$work")
+  status=$?
+  set -e
+  if [ "$status" -ne 0 ]; then
+    say "no release: the builds failed or differ (builds kept in $work)." >&2
+    exit 1
+  fi
+  rm -rf "$dist"
+  mkdir -p "$dist"
+  cp "$work/first"/veltano_*_amd64.deb "$work/first"/veltano-*-win64.exe "$dist/"
+  cp "$work/first/veltano.debug" "$dist/veltano-$version-amd64.debug"
+  git -C "$root" archive --format=tar --prefix="veltano-$version/" HEAD | gzip -9n \
+    >"$dist/veltano-$version.tar.gz"
+  (cd "$dist" && sha256sum -- * >SHA256SUMS)
+  rm -rf "$work"
+  say "release $version of $(git -C "$root" rev-parse --short HEAD) in dist/:"
+  (cd "$dist" && ls -l && cat SHA256SUMS)
+}
