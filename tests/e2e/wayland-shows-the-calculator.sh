@@ -7,10 +7,11 @@ protocol=$(mktemp)
 trap 'kill "$program" 2>/dev/null || true; rm -f "$protocol"' EXIT
 WAYLAND_DEBUG=client "$1" >/dev/null 2>"$protocol" &
 program=$!
+# libwayland 1.21 (Debian 12) writes an object as name@id, 1.23 (Debian 13) as name#id.
 shown() {
-  awk '/xdg_toplevel@[0-9]+\.set_title\("Veltano"\)/ { titled = 1 }
-       titled && /xdg_toplevel@[0-9]+\.configure\(/ { configured = 1 }
-       configured && /wl_surface@[0-9]+\.attach\(wl_buffer/ { shown = 1 }
+  awk '/xdg_toplevel[@#][0-9]+\.set_title\("Veltano"\)/ { titled = 1 }
+       titled && /xdg_toplevel[@#][0-9]+\.configure\(/ { configured = 1 }
+       configured && /wl_surface[@#][0-9]+\.attach\(wl_buffer/ { shown = 1 }
        END { exit shown ? 0 : 1 }' "$protocol"
 }
 for _ in $(seq 200); do
