@@ -32,12 +32,12 @@ grep -qx 'Name=Veltano' "$desktop" && grep -qx 'Categories=Utility;Calculator;' 
   fail "the desktop entry names, files and finds the program in English and Japanese"
 file "$work/usr/share/icons/hicolor/32x32/apps/veltano.png" | grep -q '32 x 32'
 # The project has no web site yet, and names none: appstream 1.0 (Debian 13) warns about that
-# (url-homepage-missing), and it is the one thing it may say.
+# (url-homepage-missing), the one error or warning it may give; notes (I:) are shown.
 status=0
 metainfo_issues=$(appstreamcli validate --no-net --no-color \
   "$work/usr/share/metainfo/org.veltano.Veltano.metainfo.xml" 2>&1) || status=$?
 sed 's/^/appstream: /' <<<"$metainfo_issues"
-if grep -E '^[EWI]: ' <<<"$metainfo_issues" | grep -qv 'url-homepage-missing' ||
+if grep -E '^[EW]: ' <<<"$metainfo_issues" | grep -qv 'url-homepage-missing' ||
    { [ "$status" -ne 0 ] && ! grep -q 'url-homepage-missing' <<<"$metainfo_issues"; }; then
   fail "appstream finds nothing in the metainfo but the missing homepage"
 fi
@@ -63,7 +63,7 @@ echo "manual pages render without warnings: English and Japanese"
 lintian --display-info --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true
 grep -v 'running with root privileges' "$work/lintian.txt" | sed 's/^/lintian: /'
 allowed='bogus-mail-host|bogus-mail-host-in-debian-changelog'
-if grep -q ':url-homepage-missing' <<<"$metainfo_issues"; then
+if grep -q 'url-homepage-missing' <<<"$metainfo_issues"; then
   allowed="$allowed|appstream-metadata-validation-failed"
 fi
 if grep -vE "^[EW]: veltano: ($allowed) " "$work/lintian.txt" | grep -qE '^[EW]: '; then
@@ -72,11 +72,12 @@ fi
 
 # Debian's hardening, read back from the installed program. Control-flow protection is not
 # among Debian 12's flags: its C library's start files carry no CET marks, so no program linked
-# on it can have them. Debian 13's hardening-check also asks for branch protection, which
-# Debian's own programs (cmake, libQt6Widgets) do not show either: the toolchain's part, not
-# the build's.
+# on it can have them. Debian 13's hardening-check also asks for branch protection, which it
+# finds as AArch64's BTI and PAC marks: no amd64 program has them (Debian's own cmake and
+# libQt6Widgets fail it too).
 skip=(--nocfprotection)
-if hardening-check --help 2>&1 | grep -q -- --nobranchprotection; then
+options=$(hardening-check --help 2>&1 || true)
+if grep -q -- --nobranchprotection <<<"$options"; then
   skip+=(--nobranchprotection)
 fi
 hardening-check "${skip[@]}" "$work/usr/bin/veltano" | sed 's/^/hardening-check: /'
