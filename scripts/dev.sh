@@ -194,6 +194,9 @@ stage_sanitize() {
 }
 
 stage_unit() {
+  # Configured again: tests that the build left out for want of a package this stage installs
+  # (weston, the gtk3 theme) come in now.
+  preset_build release
   preset_test unit release "$build" "${ctest_arguments[@]}"
   sed -i "s/\$/ in the Release build (Qt $(qt_version))/" "$figures/unit"
 }
@@ -289,9 +292,11 @@ run_stages() {  # stage...
   echo "==== summary"
   for stage in "${stages[@]}"; do
     figure=$(cat "$figures/$stage" 2>/dev/null || true)
+    if [ "${outcome[$stage]}" = FAILED ] && [ -z "$figure" ]; then
+      figure="$(grep -v '^[[:space:]]*$' "$logs/$stage.log" | tail -n 1 | cut -c1-100)"
+    fi
     if [ "${outcome[$stage]}" = FAILED ]; then
-      figure="${figure:+$figure; }$(grep -v '^[[:space:]]*$' "$logs/$stage.log" | tail -n 1 |
-        cut -c1-100) (log: ${logs#"$root"/}/$stage.log)"
+      figure="$figure (log: ${logs#"$root"/}/$stage.log)"
     fi
     printf "%-${width}s %-6s %5d s  %s\n" "$stage" "${outcome[$stage]}" "${seconds[$stage]}" \
       "$figure"
