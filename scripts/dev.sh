@@ -293,7 +293,7 @@ run_stages() {  # stage...
   for stage in "${stages[@]}"; do
     figure=$(cat "$figures/$stage" 2>/dev/null || true)
     if [ "${outcome[$stage]}" = FAILED ] && [ -z "$figure" ]; then
-      figure="$(grep -v '^[[:space:]]*$' "$logs/$stage.log" | tail -n 1 | cut -c1-100)"
+      figure="$(grep -av '^[[:space:]]*$' "$logs/$stage.log" | tail -n 1 | cut -c1-100)"
     fi
     if [ "${outcome[$stage]}" = FAILED ]; then
       figure="$figure (log: ${logs#"$root"/}/$stage.log)"

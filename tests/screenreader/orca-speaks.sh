@@ -40,6 +40,7 @@ cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/capture.conf" <<CONF
 GenericExecuteSynth "printf '%s\\\\n' \\"\\\$DATA\\" >> $spoken"
 GenericLanguage "ja" "ja" "utf-8"
 GenericLanguage "en" "en" "utf-8"
+GenericLanguage "c" "c" "utf-8"
 AddVoice "ja" "MALE1" "ja"
 AddVoice "en" "MALE1" "en"
 CONF
