@@ -79,6 +79,7 @@ its results to screen readers, and follows the desktop's colours and scaling.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/FolderModes.cmake")
 # Without dpkg-shlibdeps (dpkg-dev) and file, CPack would make a package that names none of
 # the libraries the program needs; it stops and says what to install instead.
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/RequirePackagingTools.cmake")
