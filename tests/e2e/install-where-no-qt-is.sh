@@ -3,7 +3,8 @@
 # Debian release (debootstrap --variant=minbase, no Qt, no fonts) with that release's own apt
 # sources, where apt installs the package with what it depends on, and the program then starts
 # (--version: every library it links is loaded). The minimal root is made once and kept by
-# scripts/lib/debian-root.sh; apt's downloads are the machine's own.
+# scripts/lib/debian-root.sh; apt's downloads for each release are kept beside it, so that a
+# second run fetches nothing.
 # Needs root, for the chroot: runs itself through `sudo -n` where the user may, and ends with 77
 # (skipped) where neither can be.
 #   tests/e2e/install-where-no-qt-is.sh RELEASE PACKAGE.deb
@@ -31,11 +32,15 @@ trap cleanup EXIT
 
 tar -C "$root" --numeric-owner -xf "$minbase"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-for place in proc var/cache/apt/archives; do
-  mkdir -p "$root/$place"
-  mount --bind "/$place" "$root/$place"
-  mounted=("$root/$place" "${mounted[@]}")
-done
+# Not the machine's own apt cache: an apt of the machine's, or the test of the other release,
+# may hold its lock.
+downloads="$cache/roots/$release-downloads"
+mkdir -p "$downloads/partial" "$root/proc" "$root/var/cache/apt/archives"
+exec 8>"$downloads.lock"
+flock 8
+mount --bind /proc "$root/proc"
+mount --bind "$downloads" "$root/var/cache/apt/archives"
+mounted=("$root/var/cache/apt/archives" "$root/proc")
 if chroot "$root" dpkg-query -W 'libqt6*' 2>/dev/null | grep -q .; then
   echo "FAILED: the fresh root already has Qt"
   exit 1
