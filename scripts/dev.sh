@@ -4,6 +4,7 @@
 #   scripts/dev.sh run       install what building and running need, build (Release), start it
 #   scripts/dev.sh test      install what the tests need too, build, run every test stage headless
 #   scripts/dev.sh STAGE     one stage of the test command, installing only what it needs
+#   scripts/dev.sh setup     install what the test command needs, and nothing more
 #   scripts/dev.sh stages    the stages, one line each
 #   scripts/dev.sh release   the last commit, built twice and compared, into dist/ with its
 #                            source archive and SHA256SUMS
@@ -349,7 +350,7 @@ install_for() {  # purpose stage...
 }
 
 usage() {
-  echo "usage: $0 run|test|release|bench|stages|clean [--packages]|STAGE [ctest options for unit]" >&2
+  echo "usage: $0 run|test|setup|release|bench|stages|clean [--packages]|STAGE [ctest options for unit]" >&2
   echo "stages: ${test_stages[*]}" >&2
   exit 2
 }
@@ -375,6 +376,9 @@ case $command in
   test)
     install_for "building, running and testing Veltano" "${test_stages[@]}"
     run_stages "${test_stages[@]}"
+    ;;
+  setup)
+    install_for "building, running and testing Veltano" "${test_stages[@]}"
     ;;
   only)
     # The stages named, without the one each needs before it: a Debian root's part of a stage.
