@@ -15,6 +15,12 @@ missing_of() {  # packages... -> those not installed
   done
 }
 
+installed_kb() {  # -> what the installed packages take on disk, in kB (dpkg's Installed-Size)
+  dpkg-query -W -f='${db:Status-Abbrev} ${Installed-Size}\n' 2>/dev/null |
+    awk '$1 ~ /^.i/ { kb += $2 } END { print kb + 0 }'
+}
+downloads_kb() { du -sk /var/cache/apt/archives 2>/dev/null | cut -f1; }
+
 installed_set() {  # -> every installed package:arch, sorted
   dpkg-query -W -f='${db:Status-Abbrev} ${Package}:${Architecture}\n' 2>/dev/null |
     awk '$1 ~ /^.i/ { print $2 }' | sort -u
@@ -134,7 +140,7 @@ remove_installed() {
   fi
   prefix=$(root_prefix "${added[@]}") || exit 1
   before_count=$(installed_set | wc -l)
-  before_disk=$(df -Pk / | awk 'NR == 2 { print $3 }')
+  before_disk=$(($(installed_kb) + $(downloads_kb)))
   mapfile -t held < <(apt-mark showauto | sort -u | comm -23 - <(printf '%s\n' "${added[@]%%:*}" "${added[@]}" | sort -u))
   [ ${#held[@]} -eq 0 ] || $prefix apt-mark manual "${held[@]}" >/dev/null
   $prefix apt-mark auto "${added[@]}" >/dev/null
@@ -159,7 +165,7 @@ remove_installed() {
   $prefix apt-get clean
   mapfile -t kept < <(printf '%s\n' "${added[@]}" | comm -12 - <(installed_set))
   after_count=$(installed_set | wc -l)
-  after_disk=$(df -Pk / | awk 'NR == 2 { print $3 }')
+  after_disk=$(($(installed_kb) + $(downloads_kb)))
   say "removed $((before_count - after_count)) packages ($(((before_disk - after_disk) / 1024)) MB, apt's downloads included): $before_count installed before, $after_count now"
   if [ ${#kept[@]} -gt 0 ]; then
     say "${#kept[@]} of those dev.sh installed stay, because packages installed otherwise need them: ${kept[*]:0:10}"
