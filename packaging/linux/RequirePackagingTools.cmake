@@ -7,6 +7,8 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   if(NOT dpkg_shlibdeps OR NOT file_command)
     message(FATAL_ERROR "Making the Debian package needs dpkg-dev and file. As root, run:\n"
                         "  apt-get install --no-install-recommends dpkg-dev file\n"
-                        "or let scripts/dev.sh package install them and make the package.")
+                        "or run scripts/dev.sh release, which installs them with what the "
+                        "Windows installer needs and makes a release of the last commit, the "
+                        "Debian package among it, in dist/.")
   endif()
 endif()

@@ -27,13 +27,13 @@ case $part in
   linux)
     step cmake --preset program --log-level=WARNING
     step cmake --build --preset program
-    (cd build && step cpack -G DEB)
-    cp build/veltano_*_amd64.deb "$out/"
-    cp build/app/veltano.debug "$out/"
+    (cd build-program && step cpack -G DEB)
+    cp build-program/veltano_*_amd64.deb "$out/"
+    cp build-program/app/veltano.debug "$out/"
     ;;
   windows)
     step "$src/scripts/build-qt-mingw.sh"
-    step cmake --preset windows --log-level=WARNING -DVELTANO_BUILD_TESTS=OFF
+    step cmake --preset windows --log-level=WARNING -DVELTANO_BUILD_TESTS=OFF -DVELTANO_MAP_SOURCE_DIR=ON
     step cmake --build --preset windows --target veltano
     (cd build-windows && step cpack -G NSIS)
     cp build-windows/veltano.exe build-windows/veltano-*-win64.exe "$out/"

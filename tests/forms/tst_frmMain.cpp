@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "AllocationLimit.h"
+#include "RecordingBeeper.h"
 #include "RecordingMessageBox.h"
 #include "RecordingTerminator.h"
 #include "ScopedNumberSigns.h"
@@ -21,6 +22,7 @@
 using namespace Qt::StringLiterals;
 
 using testing_support::AllocationLimit;
+using testing_support::RecordingBeeper;
 using testing_support::RecordingMessageBox;
 using testing_support::RecordingTerminator;
 using testing_support::ScreenReaderLog;
@@ -72,6 +74,7 @@ class tst_frmMain : public QObject {
   void anUnexpectedErrorIsFollowedByTheReport();
   void refusesWholeWhatWouldMakeABoxTooLong_data();
   void refusesWholeWhatWouldMakeABoxTooLong();
+  void showsEverySpaceSignBlank_data();
   void showsEverySpaceSignBlank();
   void escapeDoesNothing();
   void versionButtonAsksForTheHistory();
@@ -355,29 +358,55 @@ void tst_frmMain::refusesWholeWhatWouldMakeABoxTooLong() {
   QLineEdit* box = Box("txtWa");
   box->setText(before);
   box->end(false);
+  const RecordingBeeper beeper;
   QGuiApplication::clipboard()->setText(pasted);
   QTest::keySequence(box, QKeySequence::Paste);
   if (taken) {
     QCOMPARE(box->text(), before + pasted);
+    QCoreApplication::processEvents();
+    QCOMPARE(beeper.Beeps, 0);
     return;
   }
-  // Nothing of it went in, and the box says why.
+  // Nothing of it went in, and the box says why, with a beep.
   QCOMPARE(box->text(), before);
   QVERIFY(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
   QCOMPARE(QToolTip::text(), u"入力できるのは 1000 文字までです。"_s);
+  QCOMPARE(beeper.Beeps, 1);
   // The box goes on as before.
   QTest::keyClick(box, Qt::Key_Backspace);
   QCOMPARE(box->text(), before.chopped(before.isEmpty() ? 0 : 1));
   QToolTip::hideText();
 }
 
+void tst_frmMain::showsEverySpaceSignBlank_data() {
+  QTest::addColumn<QString>("signs");  // decimal, grouping
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("divisor");
+  QTest::addColumn<QString>("result");
+  // clang-format off
+  // A Swedish number, grouped with the no-break space as the user's locale writes it, which the
+  // face draws as a raised bar.
+  QTest::newRow("Swedish no-break spaces") << u",\u00A0"_s << u"1\u00A0234"_s << u"\u00A0567"_s << u"1\u202F234\u202F567"_s << "1000" << "1234...567";
+  // What the face draws blank stays as it came.
+  QTest::newRow("a French narrow no-break space") << u",\u202F"_s << u"1\u202F234"_s << "" << u"1\u202F234"_s << "1000" << "1...234";
+  QTest::newRow("an ideographic space")    << ".,"          << u"７\u3000"_s   << ""            << u"７\u3000"_s              << "2"    << "3...1";
+  // clang-format on
+}
+
 void tst_frmMain::showsEverySpaceSignBlank() {
-  // A Swedish number, grouped with the no-break space as the user's locale writes it.
-  const testing_support::ScopedNumberSigns swedish({u',', u'\u00A0'});
+  QFETCH(QString, signs);
+  QFETCH(QString, pasted);
+  QFETCH(QString, typed);
+  QFETCH(QString, shown);
+  QFETCH(QString, divisor);
+  QFETCH(QString, result);
+  const testing_support::ScopedNumberSigns user({signs.at(0).unicode(), signs.at(1).unicode()});
   QLineEdit* box = Box("txtWa");
-  QGuiApplication::clipboard()->setText(u"1\u00A0234"_s);
+  QGuiApplication::clipboard()->setText(pasted);
   QTest::keySequence(box, QKeySequence::Paste);
-  QTest::keyClicks(box, u"\u00A0567"_s);
+  QTest::keyClicks(box, typed);
   // No more ink between the groups than a plain space has.
   const QFontMetrics metrics(box->font());
   const QSize space = metrics.boundingRect(QChar(u' ')).size();
@@ -386,10 +415,10 @@ void tst_frmMain::showsEverySpaceSignBlank() {
     QVERIFY2(c.isDigit() || (ink.width() <= space.width() && ink.height() <= space.height()),
              qPrintable(u"U+%1 shows ink"_s.arg(c.unicode(), 4, 16, QChar(u'0'))));
   }
-  QCOMPARE(box->text().size(), 9);
-  Box("txtWr")->setText(u"1000"_s);
+  QCOMPARE(box->text(), shown);
+  Box("txtWr")->setText(divisor);
   QTest::mouseClick(Button("cmdKe"), Qt::LeftButton);
-  QCOMPARE(Result()->text(), u"1234...567"_s);
+  QCOMPARE(Result()->text(), result);
 }
 
 void tst_frmMain::escapeDoesNothing() {

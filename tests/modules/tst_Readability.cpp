@@ -16,11 +16,9 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include "FakeRegistry.h"
+#include "MeasuringMessageBox.h"
 #include "ModalAnswer.h"
-#include "RecordingMessageBox.h"
 #include "ScopedNumberSigns.h"
-#include "ScopedService.h"
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
 #include "forms/frmSplash.h"
@@ -153,23 +151,6 @@ Lowest LeastReadable(QWidget& window) {
   return lowest;
 }
 
-// Shows each message box with the platform's own presenter and measures it while on screen.
-class MeasuringMessageBox final : public gui::MessageBoxPresenter {
- public:
-  int Present(const gui::MessageBoxRequest& request) override {
-    const ModalAnswer answer([&](QWidget& modal) {
-      Seen[request.Title] = LeastReadable(modal);
-      QTest::keyClick(&modal, Qt::Key_Return);
-    });
-    return gui::MessageBoxPresenter::Platform().Present(request);
-  }
-
-  QMap<QString, Lowest> Seen;
-
- private:
-  testing_support::ScopedService<gui::MessageBoxPresenter> installed_{this};
-};
-
 }  // namespace
 
 class tst_Readability : public QObject {
@@ -221,17 +202,24 @@ void tst_Readability::everyTextStandsOut() {
     calculator->findChild<QPushButton*>("cmdAbout")->click();
     QCOMPARE(answer.Failure(), QString());
   }
+  QStringList boxesMeasured;
+  QStringList boxFailures;
   {
-    MeasuringMessageBox boxes;
+    testing_support::MeasuringMessageBox boxes(
+        [&](const gui::MessageBoxRequest& request, QMessageBox& box) {
+          seen[u"box "_s + request.Title] = LeastReadable(box);
+        });
     calculator->findChild<QLineEdit*>("txtWr")->clear();
     calculator->findChild<QPushButton*>("cmdKe")->click();
     runtime::Err() = {7, u"メモリが不足しています。", u"frmMain.cmdKe_Click", 0};
     gui::ShowErrorReport();
-    seen[u"error box"_s] = boxes.Seen.value(u"ｴﾗｰ1"_s);
-    seen[u"report"_s] = boxes.Seen.value(u"ｴﾗｰの通知"_s);
+    boxesMeasured = boxes.Measured;
+    boxFailures = boxes.Failures;
   }
   delete calculator;
   QApplication::setPalette(before);
+  QVERIFY2(boxFailures.isEmpty(), qPrintable(boxFailures.join(u", "_s)));
+  QCOMPARE(boxesMeasured.join(u", "_s), u"ｴﾗｰ1, ｴﾗｰの通知"_s);
 
   QStringList unreadable;
   for (auto it = seen.cbegin(); it != seen.cend(); ++it) {

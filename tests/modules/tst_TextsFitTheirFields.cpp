@@ -18,10 +18,10 @@
 
 #include "AllocationLimit.h"
 #include "FakeRegistry.h"
+#include "MeasuringMessageBox.h"
 #include "ModalAnswer.h"
 #include "RecordingMessageBox.h"
 #include "ScopedNumberSigns.h"
-#include "ScopedService.h"
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
 #include "forms/frmSplash.h"
@@ -113,40 +113,6 @@ Fit Measure(const QWidget& control) {
 
 }  // namespace
 
-// Shows each message box with the platform's own presenter, as the program does, and measures
-// it while it is on screen; then Enter answers it (OK, or No in the report).
-class MeasuringMessageBox final : public gui::MessageBoxPresenter {
- public:
-  explicit MeasuringMessageBox(QMap<QString, Fit>& fits) : fits_(fits) {}
-
-  int Present(const gui::MessageBoxRequest& request) override {
-    // Memory ran out on purpose before this box; there is enough again to show it.
-    if (Limit != nullptr) {
-      Limit->Lift();
-    }
-    const ModalAnswer answer([&](QWidget& modal) {
-      if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
-        fits_[u"box/"_s + request.Title] = MessageFit(*box);
-        Lines[request.Title] = static_cast<int>(request.Prompt.count(u"\r\n"_s)) + 1;
-      }
-      QTest::keyClick(&modal, Qt::Key_Return);
-    });
-    const int answered = gui::MessageBoxPresenter::Platform().Present(request);
-    if (!answer.Failure().isEmpty()) {
-      Failures << request.Title + u": "_s + answer.Failure();
-    }
-    return answered;
-  }
-
-  QMap<QString, int> Lines;
-  QStringList Failures;
-  testing_support::AllocationLimit* Limit = nullptr;
-
- private:
-  QMap<QString, Fit>& fits_;
-  testing_support::ScopedService<gui::MessageBoxPresenter> installed_{this};
-};
-
 class tst_TextsFitTheirFields : public QObject {
   Q_OBJECT
 
@@ -206,7 +172,12 @@ void tst_TextsFitTheirFields::MeasureTheWindows() {
 }
 
 void tst_TextsFitTheirFields::MeasureTheMessageBoxes() {
-  MeasuringMessageBox boxes(fits_);
+  QMap<QString, int> lines;
+  testing_support::MeasuringMessageBox boxes(
+      [&](const gui::MessageBoxRequest& request, QMessageBox& box) {
+        fits_[u"box/"_s + request.Title] = MessageFit(box);
+        lines[request.Title] = static_cast<int>(request.Prompt.count(u"\r\n"_s)) + 1;
+      });
   const testing_support::ScopedNumberSigns japanese({u'.', u','});
   frmMain* calculator = Module1::LoadMainForm();
   calculator->show();
@@ -226,9 +197,10 @@ void tst_TextsFitTheirFields::MeasureTheMessageBoxes() {
   divisor->setText(u"2"_s);
   {
     testing_support::AllocationLimit limit(1024);
-    boxes.Limit = &limit;
+    // Memory ran out on purpose before each box; there is enough again to show it.
+    boxes.BeforeEach = [&limit] { limit.Lift(); };
     equals->click();
-    boxes.Limit = nullptr;
+    boxes.BeforeEach = nullptr;
   }
   delete calculator;
 
@@ -236,8 +208,8 @@ void tst_TextsFitTheirFields::MeasureTheMessageBoxes() {
   const testing_support::FakeRegistry registry;
   frmAbout about;
   about.StartSysInfo();
-  QCOMPARE(boxes.Failures, QStringList());
-  QCOMPARE(boxes.Lines.value(u"ｴﾗｰの通知"_s), 11);
+  QVERIFY2(boxes.Failures.isEmpty(), qPrintable(boxes.Failures.join(u", "_s)));
+  QCOMPARE(lines.value(u"ｴﾗｰの通知"_s), 11);
 }
 
 void tst_TextsFitTheirFields::drawsInAFaceItAsksFor() {

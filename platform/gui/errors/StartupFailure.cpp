@@ -1,16 +1,21 @@
 #include "platform/gui/errors/StartupFailure.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
 namespace gui {
 namespace {
 
-struct Held {
+// What Qt says when it has no screen for the first window, and aborts.
+const QString kNoScreens = u"Cannot create window: no screens available"_s;
+
+struct HeldMessage {
   StartupMessage Said;
   QByteArray File;
   int Line;
@@ -18,9 +23,28 @@ struct Held {
   QByteArray Category;
 };
 
-QList<Held>& HeldMessages() {
-  static QList<Held> held;
-  return held;
+// What Qt has said during the start. Qt logs from whichever thread runs into something (the
+// xcb plug-in has an event thread of its own), so the messages are held under a lock; once the
+// start is over, a message that still reaches the handler goes on to the one before it.
+struct Holding {
+  std::mutex Lock;
+  QList<HeldMessage> Messages;
+  bool Active = false;
+  QtMessageHandler Previous = nullptr;
+};
+
+Holding& Hold() {
+  static Holding holding;
+  return holding;
+}
+
+void Pass(QtMessageHandler handler, QtMsgType type, const QMessageLogContext& context,
+          const QString& message) {
+  if (handler != nullptr) {
+    handler(type, context, message);
+  } else {
+    qt_message_output(type, context, message);
+  }
 }
 
 // The first message that matches a pattern: the message, trimmed, and what the pattern's first
@@ -41,28 +65,53 @@ Found Find(const QList<StartupMessage>& said, const QString& pattern) {
   return {};
 }
 
+// Qt's warnings and errors, each trimmed and followed by "; ": its debugging and information
+// lines are no word to the user.
+QString Warnings(const QList<StartupMessage>& said) {
+  QString warnings;
+  for (const StartupMessage& message : said) {
+    if (message.Type != QtDebugMsg && message.Type != QtInfoMsg) {
+      warnings += message.Text.trimmed() + u"; "_s;
+    }
+  }
+  return warnings;
+}
+
 QString Lines(const QString& japanese, const QString& english) {
   return u"veltano: "_s + japanese + u"\nveltano: "_s + english + u'\n';
 }
 
-void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type != QtFatalMsg) {
-    HeldMessages().append({{type, QString::fromUtf8(context.category), message},
-                           context.file,
-                           context.line,
-                           context.function,
-                           context.category});
-    return;
-  }
+[[noreturn]] void EndWith(const QString& fatal) {
   QList<StartupMessage> said;
-  for (const Held& held : HeldMessages()) {
-    said << held.Said;
+  {
+    const std::lock_guard<std::mutex> lock(Hold().Lock);
+    for (const HeldMessage& held : Hold().Messages) {
+      said << held.Said;
+    }
   }
-  const QString text = StartupFailureText(said, message, qEnvironmentVariable("DISPLAY"),
+  const QString text = StartupFailureText(said, fatal, qEnvironmentVariable("DISPLAY"),
                                           qEnvironmentVariable("WAYLAND_DISPLAY"));
   std::fputs(text.toLocal8Bit().constData(), stderr);
   std::fflush(stderr);
   std::_Exit(1);
+}
+
+void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) {
+    EndWith(message);
+  }
+  std::unique_lock<std::mutex> lock(Hold().Lock);
+  if (!Hold().Active) {
+    const QtMessageHandler previous = Hold().Previous;
+    lock.unlock();
+    Pass(previous, type, context, message);
+    return;
+  }
+  Hold().Messages.append({{type, QString::fromUtf8(context.category), message},
+                          context.file,
+                          context.line,
+                          context.function,
+                          context.category});
 }
 
 }  // namespace
@@ -79,6 +128,13 @@ QString StartupFailureText(const QList<StartupMessage>& said, const QString& fat
     return Lines(u"画面を扱う Qt のプラグイン「%1」がありません。"_s.arg(unknown),
                  u"Qt has no platform plug-in \"%1\" (QT_QPA_PLATFORM or -platform asks for it); "
                  u"available: %2."_s.arg(unknown, available));
+  }
+  if (fatal == kNoScreens) {
+    QString why = Warnings(said);
+    why.chop(2);
+    return Lines(
+        u"表示できる画面がありません。"_s,
+        u"Qt's platform plug-in has no screen to show the program on; Qt says: %1"_s.arg(why));
   }
   const QString wayland = Find(said, u"wl_display"_s).Message;
   const QString failedPlugin =
@@ -101,33 +157,43 @@ QString StartupFailureText(const QList<StartupMessage>& said, const QString& fat
                  u"from a desktop session."_s);
   }
   // Anything else Qt reports: its own words, first the plug-in's.
-  QString why = failedPlugin.isEmpty() ? QString() : u"plug-in \"%1\": "_s.arg(failedPlugin);
-  for (const StartupMessage& message : said) {
-    if (message.Type != QtDebugMsg && message.Type != QtInfoMsg) {
-      why += message.Text.trimmed() + u"; "_s;
-    }
-  }
-  why += fatal.section(u'\n', 0, 0).trimmed();
+  const QString plugin =
+      failedPlugin.isEmpty() ? QString() : u"plug-in \"%1\": "_s.arg(failedPlugin);
   return Lines(u"画面を扱う Qt のプラグインを起動できません。"_s,
-               u"Qt cannot start its platform plug-in: %1"_s.arg(why));
+               u"Qt cannot start its platform plug-in: %1"_s.arg(
+                   plugin + Warnings(said) + fatal.section(u'\n', 0, 0).trimmed()));
 }
 
-StartupFailureExit::StartupFailureExit() : previous_(qInstallMessageHandler(WhileStarting)) {
-  HeldMessages().clear();
+StartupFailureExit::StartupFailureExit() {
+  {
+    const std::lock_guard<std::mutex> lock(Hold().Lock);
+    Hold().Messages.clear();
+    Hold().Active = true;
+  }
+  previous_ = qInstallMessageHandler(WhileStarting);
+  const std::lock_guard<std::mutex> lock(Hold().Lock);
+  Hold().Previous = previous_;
 }
 
 StartupFailureExit::~StartupFailureExit() {
-  qInstallMessageHandler(previous_);
-  for (const Held& held : HeldMessages()) {
-    const QMessageLogContext context(held.File.constData(), held.Line, held.Function.constData(),
-                                     held.Category.constData());
-    if (previous_ != nullptr) {
-      previous_(held.Said.Type, context, held.Said.Text);
-    } else {
-      qt_message_output(held.Said.Type, context, held.Said.Text);
-    }
+  // A platform plug-in that finds no screen (linuxfb without a frame buffer) lets the
+  // application object be made, and Qt would abort at the first window.
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr &&
+      QGuiApplication::screens().isEmpty()) {
+    EndWith(kNoScreens);
   }
-  HeldMessages().clear();
+  qInstallMessageHandler(previous_);
+  QList<HeldMessage> held;
+  {
+    const std::lock_guard<std::mutex> lock(Hold().Lock);
+    Hold().Active = false;
+    held.swap(Hold().Messages);
+  }
+  for (const HeldMessage& message : held) {
+    const QMessageLogContext context(message.File.constData(), message.Line,
+                                     message.Function.constData(), message.Category.constData());
+    Pass(previous_, message.Said.Type, context, message.Said.Text);
+  }
 }
 
 }  // namespace gui

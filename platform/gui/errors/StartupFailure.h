@@ -15,15 +15,17 @@ struct StartupMessage {
 
 // What the program says when Qt cannot start its platform plug-in, in Japanese and in English,
 // one line each: the real cause as Qt reported it (an unknown plug-in, with those that are
-// installed; a Wayland compositor or an X display that does not answer), or that there is no
-// display at all. Environment is that of the program (DISPLAY, WAYLAND_DISPLAY).
+// installed; a plug-in that finds no screen; a Wayland compositor or an X display that does
+// not answer), or that there is no display at all. Fatal is Qt's last word, the message it
+// would abort with; display and waylandDisplay are the program's DISPLAY and WAYLAND_DISPLAY.
 QString StartupFailureText(const QList<StartupMessage>& said, const QString& fatal,
                            const QString& display, const QString& waylandDisplay);
 
 // While it lives (around the making of the application object), a start that Qt cannot carry
 // out ends with StartupFailureText on standard error and exit code 1, instead of Qt's abort
-// (exit code 134) with its advice to reinstall. Qt's own messages of the attempt are passed on
-// only if the start succeeds.
+// (exit code 134) with its advice to reinstall; so does, as it goes, an application object
+// that has no screen. Qt's own messages of the attempt, from any thread, are passed on only if
+// the start succeeds.
 class StartupFailureExit {
  public:
   StartupFailureExit();

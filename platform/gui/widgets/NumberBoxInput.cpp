@@ -1,11 +1,12 @@
 #include "platform/gui/widgets/NumberBoxInput.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPointer>
 #include <QToolTip>
+
+#include "platform/gui/services/Beeper.h"
 
 using namespace Qt::StringLiterals;
 
@@ -72,7 +73,7 @@ void NumberBoxInput::SayRefused() const {
         if (box.isNull()) {
           return;
         }
-        QApplication::beep();
+        Beep();
         QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), text, box);
       },
       Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 
 #include "FaultyObject.h"
@@ -10,6 +11,7 @@
 #include "platform/gui/errors/Application.h"
 #include "platform/gui/errors/UntrappedError.h"
 #include "platform/gui/look/Contrast.h"
+#include "platform/gui/look/DesktopColours.h"
 #include "platform/gui/look/Pictures.h"
 #include "platform/gui/services/MessageBoxPresenter.h"
 #include "platform/gui/services/ResourcePicture.h"
@@ -21,6 +23,19 @@ using namespace Qt::StringLiterals;
 using testing_support::ModalAnswer;
 using testing_support::RecordingMessageBox;
 using testing_support::RecordingTerminator;
+
+// Desktop themes put pictures on standard buttons (a tick on OK); the program's boxes must not
+// show them, so the suite runs with a style that asks for them.
+class StyleWithButtonIcons final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+      return 1;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
 
 class tst_GuiServices : public QObject {
   Q_OBJECT
@@ -34,6 +49,8 @@ class tst_GuiServices : public QObject {
   void scalesABitmapByAWholeFactorPixelForPixel();
   void measuresContrastAsWcagDoes_data();
   void measuresContrastAsWcagDoes();
+  void keepsAStyleThatDrawsInTheDesktopColours_data();
+  void keepsAStyleThatDrawsInTheDesktopColours();
 };
 
 void tst_GuiServices::realBoxShowsWhatTheFlagsSay_data() {
@@ -148,6 +165,8 @@ void tst_GuiServices::measuresContrastAsWcagDoes_data() {
   QTest::newRow("one step lighter fails")          << QColor(QRgb(0x777777)) << QColor(QRgb(0xFFFFFF)) << 4.48  << false;
   QTest::newRow("dark theme's text on white")      << QColor(QRgb(0xF0F0F0)) << QColor(QRgb(0xFFFFFF)) << 1.14  << false;
   QTest::newRow("black on the dark theme's face")  << QColor(QRgb(0x000000)) << QColor(QRgb(0x323232)) << 1.64  << false;
+  QTest::newRow("blue on white")                   << QColor(QRgb(0x0000FF)) << QColor(QRgb(0xFFFFFF)) << 8.59  << true;
+  QTest::newRow("green on black")                  << QColor(QRgb(0x00FF00)) << QColor(QRgb(0x000000)) << 15.3  << true;
   // clang-format on
 }
 
@@ -162,18 +181,39 @@ void tst_GuiServices::measuresContrastAsWcagDoes() {
   QCOMPARE(gui::IsReadable(text, background), readable);
 }
 
-// Desktop themes put pictures on standard buttons (a tick on OK); the program's boxes must not
-// show them, so the suite runs with a style that asks for them.
-class StyleWithButtonIcons final : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* data) const override {
-    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
-      return 1;
-    }
-    return QProxyStyle::styleHint(hint, option, widget, data);
-  }
-};
+void tst_GuiServices::keepsAStyleThatDrawsInTheDesktopColours_data() {
+  QTest::addColumn<QString>("style");
+  QTest::addColumn<QColor>("buttonText");
+  QTest::addColumn<QString>("expected");
+  // clang-format off
+  QTest::newRow("Fusion, light text on dark faces")       << "Fusion"       << QColor(QRgb(0xF0F0F0)) << "fusion";
+  QTest::newRow("Fusion, dark text on light faces")       << "Fusion"       << QColor(QRgb(0x000000)) << "fusion";
+#ifdef _WIN32
+  QTest::newRow("windowsvista, light text on dark faces") << "windowsvista" << QColor(QRgb(0xF0F0F0)) << "windows";
+  QTest::newRow("windowsvista, dark text on light faces") << "windowsvista" << QColor(QRgb(0x000000)) << "windowsvista";
+#endif
+  // clang-format on
+}
+
+void tst_GuiServices::keepsAStyleThatDrawsInTheDesktopColours() {
+  QFETCH(QString, style);
+  QFETCH(QColor, buttonText);
+  QFETCH(QString, expected);
+  const QPalette before = QApplication::palette();
+  QPalette palette = before;
+  palette.setColor(QPalette::ButtonText, buttonText);
+  QApplication::setPalette(palette);
+  QStyle* asked = QStyleFactory::create(style);
+  QVERIFY2(asked != nullptr, qPrintable(style));
+  QApplication::setStyle(asked);
+
+  gui::FollowDesktopColours();
+  const QString followed = QApplication::style()->name().toLower();
+
+  QApplication::setStyle(new StyleWithButtonIcons);
+  QApplication::setPalette(before);
+  QCOMPARE(followed, expected);
+}
 
 // The program's own application object, so that its event delivery is what is tested.
 int main(int argc, char** argv) {

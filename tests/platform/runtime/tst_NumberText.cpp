@@ -92,6 +92,7 @@ void tst_NumberText::parsesJapaneseInput_data() {
   QTest::newRow("rounds half to even") << "9007199254740993" << 9007199254740992.0;
   QTest::newRow("smallest subnormal") << "5e-324" << 5e-324;
   QTest::newRow("underflow gives zero") << "1e-400" << 0.0;
+  QTest::newRow("negative underflow gives negative zero") << "-1e-400" << -0.0;
   QTest::newRow("huge exponent of zero") << "0e99999999999999999999" << 0.0;
   QTest::newRow("tiny mantissa huge exponent") << "0.0001e4" << 1.0;
   // 1E-401 times 1E+5 is still far below the smallest subnormal: zero, not an overflow.
@@ -131,7 +132,9 @@ void tst_NumberText::parsesWithTheUsersSigns_data() {
   QTest::newRow("Swedish: a narrow no-break space")       << "sv" << u"10\u202F000"_s         << 10000.0   << 0;
   QTest::newRow("Japanese: a space groups nothing")       << "ja" << "1 234"                   << 0.0       << 13;
   QTest::newRow("Japanese: nor a no-break space")         << "ja" << u"1\u00A0234"_s          << 0.0       << 13;
+  QTest::newRow("Japanese: nor an apostrophe")            << "ja" << "1'000"                   << 0.0       << 13;
   QTest::newRow("Arabic: its own digits")                 << "ar" << u"٧"_s                   << 7.0       << 0;
+  QTest::newRow("Arabic: its last digit")                 << "ar" << u"٩"_s                   << 9.0       << 0;
   QTest::newRow("Arabic: its decimal sign")               << "ar" << u"٧٫٥"_s                 << 7.5       << 0;
   QTest::newRow("Arabic: its grouping sign")              << "ar" << u"١٬٠٠٠٬٠٠٠"_s           << 1000000.0 << 0;
   QTest::newRow("Arabic: ASCII and full-width digits too") << "ar" << u"1٬０٠0"_s             << 1000.0    << 0;
