@@ -93,8 +93,8 @@ void ShowSplash(std::int16_t loadingMax, std::int16_t titleFontSize) {
 }
 
 void CloseSplash() {
-  runtime::WithErrorTrap(
-      u"basLib.CloseSplash", [] { delete Splash().data(); }, ShowErrorReport);
+  const auto unload = [] { delete Splash().data(); };
+  runtime::WithErrorTrap(u"basLib.CloseSplash", unload, ShowErrorReport);
 }
 
 void ShowVersionInfo(const QString& createDate, const QString& updateDate,

@@ -13,7 +13,7 @@ class LinuxFileSystem final : public FileSystem {
  public:
   bool FileExists(std::u16string_view path) override {
     const std::string name = EncodeSystemCodePage(path);
-    struct stat info {};
+    struct stat info = {};
     return !name.empty() && name.find('\0') == std::string::npos &&
            stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
   }

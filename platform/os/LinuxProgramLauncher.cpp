@@ -27,7 +27,7 @@ void WriteErrorAndExit(int fd, int error) {
 // SIGINT and SIGQUIT), and no descriptor but 0, 1 and 2 (Veltano's parent may have left it
 // some that are not close-on-exec). Async-signal-safe, for the child of a fork.
 void LeaveNothingInherited(int highestDescriptor) {
-  struct sigaction standard {};
+  struct sigaction standard = {};
   standard.sa_handler = SIG_DFL;
   for (int signal = 1; signal < NSIG; ++signal) {
     sigaction(signal, &standard, nullptr);  // fails harmlessly for SIGKILL and SIGSTOP

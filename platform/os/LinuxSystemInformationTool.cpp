@@ -14,7 +14,7 @@ std::string FindSystemInformationTool() {
   for (const char* program : kPrograms) {
     for (const char* directory : kDirectories) {
       const std::string path = std::string(directory) + program;
-      struct stat info {};
+      struct stat info = {};
       if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
           access(path.c_str(), X_OK) == 0) {
         return path;

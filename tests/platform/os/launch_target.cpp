@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   sigset_t mask;
   sigprocmask(SIG_SETMASK, nullptr, &mask);
   for (int signal = 1; signal < NSIG; ++signal) {
-    struct sigaction action {};
+    struct sigaction action = {};
     if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) {
       ++ignored;
     }

@@ -74,10 +74,10 @@ void tst_LinuxBackend::startsTheToolWithNothingOfVeltanosStart() {
   QTemporaryDir dir;
   const QString program = dir.filePath(u"tool"_s);
   QVERIFY(QFile::copy(QStringLiteral(LAUNCH_TARGET), program));
-  struct sigaction ignore {};
+  struct sigaction ignore = {};
   ignore.sa_handler = SIG_IGN;
-  struct sigaction oldInt {};
-  struct sigaction oldQuit {};
+  struct sigaction oldInt = {};
+  struct sigaction oldQuit = {};
   sigaction(SIGINT, &ignore, &oldInt);
   sigaction(SIGQUIT, &ignore, &oldQuit);
   sigset_t usr1;

@@ -10,6 +10,10 @@ using namespace Qt::StringLiterals;
 
 using runtime::ErrorInfo;
 
+namespace {
+void Nothing() {}
+}  // namespace
+
 class tst_ErrorTrap : public QObject {
   Q_OBJECT
 
@@ -23,8 +27,7 @@ class tst_ErrorTrap : public QObject {
 
 void tst_ErrorTrap::runsNoHandlerWithoutAnError() {
   bool handled = false;
-  runtime::WithErrorTrap(
-      u"Routine", [] {}, [&] { handled = true; });
+  runtime::WithErrorTrap(u"Routine", Nothing, [&] { handled = true; });
   QVERIFY(!handled);
   QCOMPARE(runtime::Err().Number, 0);
 }
@@ -40,22 +43,22 @@ void tst_ErrorTrap::recordsARuntimeErrorAndRunsTheHandler() {
   QCOMPARE(QString::fromStdU16String(error.Source), u"Routine"_s);
   QCOMPARE(error.SystemErrorCode, 5);
 
-  runtime::WithErrorTrap(
-      u"Outer", [] { throw runtime::RuntimeError(6, u"Inner"); }, [] {});
+  const auto overflowInside = [] { throw runtime::RuntimeError(6, u"Inner"); };
+  runtime::WithErrorTrap(u"Outer", overflowInside, Nothing);
   QCOMPARE(runtime::Err().Number, 6);
   QCOMPARE(QString::fromStdU16String(runtime::Err().Source), u"Inner"_s);
   QCOMPARE(QString::fromStdU16String(runtime::Err().Description), u"オーバーフローしました。"_s);
 }
 
 void tst_ErrorTrap::mapsOtherExceptionsToRuntimeErrors() {
-  runtime::WithErrorTrap(
-      u"Routine", [] { throw std::bad_alloc(); }, [] {});
+  const auto outOfMemory = [] { throw std::bad_alloc(); };
+  runtime::WithErrorTrap(u"Routine", outOfMemory, Nothing);
   QCOMPARE(runtime::Err().Number, 7);
-  runtime::WithErrorTrap(
-      u"Routine", [] { throw std::logic_error("x"); }, [] {});
+  const auto logicError = [] { throw std::logic_error("x"); };
+  runtime::WithErrorTrap(u"Routine", logicError, Nothing);
   QCOMPARE(runtime::Err().Number, 51);
-  runtime::WithErrorTrap(
-      u"Routine", [] { throw 42; }, [] {});
+  const auto notAnException = [] { throw 42; };
+  runtime::WithErrorTrap(u"Routine", notAnException, Nothing);
   QCOMPARE(runtime::Err().Number, 51);
   QVERIFY(!runtime::Err().Description.empty());
 }
