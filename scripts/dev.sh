@@ -72,6 +72,7 @@ stage unit build "$run_packages $suite_packages $unit_packages" \
 stage reader build "$run_packages $suite_packages $x_packages openbox orca speech-dispatcher
   at-spi2-core dbus xdotool" \
   "the real Orca screen reader, speech captured, working the program"
+stage debian13-format "" "$root_packages" "the format stage in the Debian 13 root (clang-format 19)"
 stage debian13-build "" "$root_packages" "the build stage in the Debian 13 root (Qt 6.8, GCC 14)"
 stage debian13-unit debian13-build "$root_packages" "the unit stage in the Debian 13 root"
 stage debian13-sanitize "" "$root_packages" "the sanitize stage in the Debian 13 root"
@@ -84,8 +85,8 @@ stage reproducible "" "$release_packages" \
 # Inside the Debian 13 root, where the windows stage does its work.
 stage windows-here "" "$windows_build_packages $wine_packages" \
   "the windows stage on this machine (Debian 13 only)"
-test_stages=(format build fuzz sanitize unit reader debian13-build debian13-unit debian13-sanitize
-  debian13-reader windows reproducible)
+test_stages=(format build fuzz sanitize unit reader debian13-format debian13-build debian13-unit
+  debian13-sanitize debian13-reader windows reproducible)
 debian13=trixie  # the release of the Debian 13 root
 
 # Configures and builds with a preset of CMakePresets.json; the presets decide everything,
@@ -149,26 +150,49 @@ display_problem() {
   fi
 }
 
+# The C++ files of the tree: git's list, or, in a copy without its history (a Debian root's),
+# every one outside the build folders.
+cpp_files() {
+  if git -C "$root" rev-parse --git-dir >/dev/null 2>&1; then
+    git -C "$root" ls-files '*.cpp' '*.h'
+  else
+    (cd "$root" && find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print |
+      sed 's|^\./||' | sort)
+  fi
+}
+
 # A test row behind a comment never runs, and nothing else notices: a formatter that joins
 # lines puts a row behind the comment of the row before it.
 hidden_test_rows() {
-  git -C "$root" grep -nE '//.*(QTest::newRow|QTest::addRow|addRow\()' -- 'tests/*' || [ $? -eq 1 ]
+  local tests status=0
+  mapfile -t tests < <(cpp_files | grep '^tests/')
+  (cd "$root" && grep -nE '//.*(QTest::newRow|QTest::addRow|addRow\()' "${tests[@]}") || status=$?
+  [ "$status" -le 1 ]  # 1: none found
 }
 
 stage_format() {
   local hidden
   # The formatting of .clang-format, checked and not applied; `clang-format -i` mends a file.
-  git -C "$root" ls-files -z '*.cpp' '*.h' | (cd "$root" && xargs -0 clang-format --dry-run -Werror)
+  # Debian 12's clang-format 14 and 13's 19 must both accept it: where they would write a line
+  # differently, the code takes a form both write alike.
+  local unformatted
+  if ! cpp_files | (cd "$root" && xargs clang-format --dry-run -Werror) 2>"$logs/clang-format.txt"; then
+    cat "$logs/clang-format.txt"
+    unformatted=$(sed -n 's/^\([^: ]*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' \
+      "$logs/clang-format.txt" | sort -u | tr '\n' ' ')
+    echo "not as clang-format $(clang_format_major) writes them: ${unformatted:-see above}"
+    return 1
+  fi
   hidden=$(hidden_test_rows)
   if [ -n "$hidden" ]; then
     echo "test rows behind a comment, which never run:"
     echo "$hidden"
     return 1
   fi
-  echo "$(git -C "$root" ls-files '*.cpp' '*.h' | wc -l) C++ files as clang-format" \
-    "$(clang-format --version | sed -n 's/.*version \([0-9]*\).*/\1/p') writes them," \
+  echo "$(cpp_files | wc -l) C++ files as clang-format $(clang_format_major) writes them," \
     "no test row behind a comment" >"$figures/format"
 }
+clang_format_major() { clang-format --version | sed -n 's/.*version \([0-9]*\).*/\1/p'; }
 
 stage_build() {
   preset_build release
@@ -238,6 +262,7 @@ in_debian13() {  # stage-here stage-there
   rm -rf "$shared"
   return "$status"
 }
+stage_debian13_format() { in_debian13 debian13-format format; }
 stage_debian13_build() { in_debian13 debian13-build build; }
 stage_debian13_unit() { in_debian13 debian13-unit unit; }
 stage_debian13_sanitize() { in_debian13 debian13-sanitize sanitize; }
@@ -286,6 +311,9 @@ run_stages() {  # stage...
     else
       outcome[$stage]=FAILED
       failed=$((failed + 1))
+      # A stage that failed before it had a figure: its last words.
+      [ -s "$figures/$stage" ] ||
+        grep -av '^[[:space:]]*$' "$logs/$stage.log" | tail -n 1 | cut -c1-100 >"$figures/$stage"
     fi
     seconds[$stage]=$((SECONDS - start))
   done
@@ -293,9 +321,6 @@ run_stages() {  # stage...
   echo "==== summary"
   for stage in "${stages[@]}"; do
     figure=$(cat "$figures/$stage" 2>/dev/null || true)
-    if [ "${outcome[$stage]}" = FAILED ] && [ -z "$figure" ]; then
-      figure="$(grep -av '^[[:space:]]*$' "$logs/$stage.log" | tail -n 1 | cut -c1-100)"
-    fi
     if [ "${outcome[$stage]}" = FAILED ]; then
       figure="$figure (log: ${logs#"$root"/}/$stage.log)"
     fi
