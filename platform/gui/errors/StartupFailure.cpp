@@ -70,6 +70,11 @@ Found Find(const QList<StartupMessage>& said, const QString& pattern) {
 QString Warnings(const QList<StartupMessage>& said) {
   QString warnings;
   for (const StartupMessage& message : said) {
+    // Where the locale is not UTF-8 (no LANG at all, as in many containers) Qt says so and
+    // takes C.UTF-8 itself; that is no cause of a start that failed.
+    if (message.Text.startsWith(u"Detected locale \""_s)) {
+      continue;
+    }
     if (message.Type != QtDebugMsg && message.Type != QtInfoMsg) {
       warnings += message.Text.trimmed() + u"; "_s;
     }

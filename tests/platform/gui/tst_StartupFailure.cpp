@@ -121,8 +121,11 @@ void tst_StartupFailure::saysWhatWentWrong_data() {
       << u"veltano: 画面を扱う Qt のプラグインを起動できません。\n"
          u"veltano: Qt cannot start its platform plug-in: QStandardPaths: XDG_RUNTIME_DIR not "
          u"set; Could not find DRM device!\n"_s;
-  QTest::newRow("a plug-in that finds no screen")
-      << QStringList{u"critical: Failed to open framebuffer /dev/fb0 (No such file or directory)"_s,
+  QTest::newRow("a plug-in that finds no screen, in a locale that is not UTF-8")
+      << QStringList{u"warning: Detected locale \"C\" with character encoding \"ANSI_X3.4-1968\", "
+                     u"which is not UTF-8.\nQt depends on a UTF-8 locale, and has switched to "
+                     u"\"C.UTF-8\" instead."_s,
+                     u"critical: Failed to open framebuffer /dev/fb0 (No such file or directory)"_s,
                      u"debug: linuxfb: opening /dev/fb0"_s,
                      u"warning: linuxfb: Failed to initialize screen"_s}
       << u"Cannot create window: no screens available"_s << ":1"
