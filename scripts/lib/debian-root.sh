@@ -118,7 +118,7 @@ if [ "$minbase_only" = 1 ]; then
   exit 0
 fi
 
-# What a run before this one left mounted when it was killed.
+# Mounts that a run of an older version of this script left behind when it was killed.
 unmount_all() {
   local mount
   awk -v dir="$rootdir/" 'index($2, dir) == 1 { print $2 }' /proc/mounts | sort -r |
@@ -131,18 +131,7 @@ if [ ! -f "$rootdir/.complete" ]; then
   tar -C "$rootdir" --numeric-owner -xf "$minbase"
   touch "$rootdir/.complete"
 fi
-trap unmount_all EXIT
 cp /etc/resolv.conf "$rootdir/etc/resolv.conf"
-mount -t proc proc "$rootdir/proc"
-mount --bind /sys "$rootdir/sys"
-mount --bind /dev "$rootdir/dev"
-mount --bind /dev/pts "$rootdir/dev/pts"
-mount -t tmpfs -o mode=1777 shm "$rootdir/dev/shm"
-mount -t tmpfs -o mode=755 run "$rootdir/run"
-for bind in "${binds[@]}"; do
-  mkdir -p "$rootdir/${bind#*:}"
-  mount --bind "${bind%%:*}" "$rootdir/${bind#*:}"
-done
 
 # The tree as it is now, build folders kept from the last run.
 inside="$rootdir/${at#/}"
@@ -156,12 +145,36 @@ else
   (cd "$tree" && tar --exclude='./build*' -cf - .) | tar -C "$inside" -xf -
 fi
 
+# In a mount namespace of its own: what is mounted for the command goes when it ends, however
+# it ends, and the machine never sees it.
+mount_and_run() {  # root at bind-count binds... env... -- command...
+  local rootdir=$1 at=$2 count=$3 bind
+  shift 3
+  mount -t proc proc "$rootdir/proc"
+  mount --rbind /sys "$rootdir/sys"
+  mount --bind /dev "$rootdir/dev"
+  mount --bind /dev/pts "$rootdir/dev/pts"
+  mount -t tmpfs -o mode=1777 shm "$rootdir/dev/shm"
+  mount -t tmpfs -o mode=755 run "$rootdir/run"
+  while [ "$count" -gt 0 ]; do
+    bind=$1
+    shift
+    count=$((count - 1))
+    mkdir -p "$rootdir/${bind#*:}"
+    mount --bind "${bind%%:*}" "$rootdir/${bind#*:}"
+  done
+  local environment=()
+  while [ "$1" != -- ]; do
+    environment+=("$1")
+    shift
+  done
+  shift
+  exec chroot "$rootdir" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "${environment[@]}" \
+    sh -c 'cd "$0" && exec "$@"' "$at" "$@"
+}
 status=0
-chroot "$rootdir" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
-  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "${passed[@]}" \
-  sh -c 'cd "$0" && exec "$@"' "$at" "$@" || status=$?
-if [ "$scratch" = 1 ]; then
-  unmount_all
-  rm -rf --one-file-system "$inside"
-fi
+unshare --mount --propagation private bash -c "$(declare -f mount_and_run); mount_and_run \"\$@\"" \
+  mount_and_run "$rootdir" "$at" "${#binds[@]}" "${binds[@]}" "${passed[@]}" -- "$@" || status=$?
+[ "$scratch" = 0 ] || rm -rf --one-file-system "$inside"
 exit "$status"
