@@ -1,6 +1,7 @@
 #include "app/StartApplication.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <cstdio>
 
 #include "app/CommandLine.h"
@@ -17,7 +18,8 @@
 #include "platform/gui/services/UserLocale.h"
 #include "platform/runtime/AppInfo.h"
 
-std::unique_ptr<gui::Application> StartApplication(int& argc, char** argv) {
+std::unique_ptr<gui::Application> StartApplication(int& argc, char** argv,
+                                                   const MainWindowOptions& mainWindow) {
   std::unique_ptr<gui::Application> app;
   {
     const gui::StartupFailureExit clearly;
@@ -25,7 +27,8 @@ std::unique_ptr<gui::Application> StartApplication(int& argc, char** argv) {
   }
 #ifndef _WIN32
   // What Qt left of the command line is nothing Veltano takes.
-  if (const std::optional<QString> refusal = RefusalOf(QCoreApplication::arguments())) {
+  if (const std::optional<QString> refusal =
+          RefusalOf(QCoreApplication::arguments(), QGuiApplication::platformName())) {
     std::fprintf(stderr, "%s\n", refusal->toLocal8Bit().constData());
     gui::End(kUsageExitCode);
     return app;
@@ -38,6 +41,7 @@ std::unique_ptr<gui::Application> StartApplication(int& argc, char** argv) {
   QApplication::setWindowIcon(gui::ApplicationIcon());
   gui::ReadUserNumberSigns();
   gui::LoadJapaneseQtTranslation(*app);
+  ApplyWhenTheCalculatorShows(mainWindow);
   gui::RunUntrapped(Module1::Main);
   return app;
 }
