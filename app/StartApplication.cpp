@@ -41,6 +41,11 @@ std::unique_ptr<gui::Application> StartApplication(int& argc, char** argv,
   QApplication::setWindowIcon(gui::ApplicationIcon());
   gui::ReadUserNumberSigns();
   gui::LoadJapaneseQtTranslation(*app);
+  // Left to right whatever the desktop's direction or -reverse: every window is laid out at
+  // fixed places, which Qt does not mirror, and Japanese text and the arithmetic read that
+  // way. Mirrored, only Qt's own parts moved (a scroll bar to the left) and each caption's
+  // trailing "..." went before it. Set after the translation, whose loading sets it again.
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
   ApplyWhenTheCalculatorShows(mainWindow);
   gui::RunUntrapped(Module1::Main);
   return app;

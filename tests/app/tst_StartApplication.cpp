@@ -45,6 +45,7 @@ class tst_StartApplication : public QObject {
   void readsTheUsersNumberSigns();
   void speaksJapaneseInQtsOwnButtons();
   void givesMessageBoxesTheWindowsFontAndIcon();
+  void staysLeftToRightUnderReverse();
   void connectsTheVersionButtonToTheDialog();
   void reportsAnErrorThatEscapesAHandler();
   void cleanupTestCase();
@@ -88,6 +89,12 @@ void tst_StartApplication::givesMessageBoxesTheWindowsFontAndIcon() {
   QVERIFY(!QApplication::windowIcon().isNull());
 }
 
+void tst_StartApplication::staysLeftToRightUnderReverse() {
+  // Started with -reverse: see main() below.
+  QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  QCOMPARE(Calculator()->layoutDirection(), Qt::LeftToRight);
+}
+
 void tst_StartApplication::connectsTheVersionButtonToTheDialog() {
   QString caption;
   const ModalAnswer answer([&](QWidget& modal) {
@@ -115,9 +122,12 @@ int main(int argc, char** argv) {
   const testing_support::GermanNumberSigns german;
   RecordingMessageBox boxes;
   RecordingTerminator terminator;
-  // The program is started without arguments; the test's own are QtTest's.
-  int programArgc = 1;
-  const std::unique_ptr<gui::Application> app = StartApplication(programArgc, argv);
+  // The program is started with -reverse, which asks Qt for right to left; the test's own
+  // arguments are QtTest's.
+  char reverse[] = "-reverse";
+  char* programArgv[] = {argv[0], reverse, nullptr};
+  int programArgc = 2;
+  const std::unique_ptr<gui::Application> app = StartApplication(programArgc, programArgv);
   tst_StartApplication test(boxes, terminator);
   return QTest::qExec(&test, argc, argv);
 }
