@@ -154,7 +154,12 @@ frmAbout::frmAbout(QWidget* parent)
   // Screen readers skip a dialog's loose Japanese text; OK, where the focus goes to leave,
   // carries the disclaimer as its description, which they read with the button.
   cmdOK->setAccessibleDescription(lblDisclaimer->text());
+#ifdef _WIN32
   cmdSysInfo->setToolTip(u"Microsoft ｼｽﾃﾑ情報を起動します"_s);
+#else
+  // The tool started here is the desktop's own (hardinfo2, hardinfo or kinfocenter).
+  cmdSysInfo->setToolTip(u"ｼｽﾃﾑ情報を起動します"_s);
+#endif
   // Read as its words, not "(S) dot dot dot"; its Alt+S comes from the caption's access key.
   cmdSysInfo->setAccessibleName(u"ｼｽﾃﾑ情報"_s);
   lblCopyright->setFont(gui::JapaneseGothicFont(9, true));
