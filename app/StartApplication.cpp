@@ -37,7 +37,7 @@ std::unique_ptr<gui::Application> StartApplication(int& argc, char** argv,
   runtime::SetExecutablePath(
       gui::ToU16(QDir::toNativeSeparators(QCoreApplication::applicationFilePath())));
   gui::FollowDesktopColours();
-  QApplication::setFont(gui::DefaultFormFont());
+  gui::KeepDefaultFormFont();
   QApplication::setWindowIcon(gui::ApplicationIcon());
   gui::ReadUserNumberSigns();
   gui::LoadJapaneseQtTranslation(*app);

@@ -51,6 +51,7 @@ unit_packages=(
   xvfb x11-utils                                  # the tests of the built program
   weston qt6-wayland                              # the Wayland tests
   qt6-gtk-platformtheme                           # the readability tests under GNOME's colours
+  qt6ct                                           # the start-up under a theme with its own font
   dpkg-dev file desktop-file-utils appstream      # the Debian package and its check:
   lintian devscripts man-db mandoc debootstrap    #   lintian, hardening, manual, fresh root
 )

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -16,7 +18,9 @@
 #include "app/StartApplication.h"
 #include "forms/frmMain.h"
 #include "platform/gui/errors/Application.h"
+#include "platform/gui/look/Fonts.h"
 #include "platform/gui/services/Forms.h"
+#include "platform/gui/services/MessageBoxPresenter.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/NumberText.h"
 
@@ -46,11 +50,15 @@ class tst_StartApplication : public QObject {
   void speaksJapaneseInQtsOwnButtons();
   void givesMessageBoxesTheWindowsFontAndIcon();
   void staysLeftToRightUnderReverse();
+  void keepsTheDesignFontOnceTheLoopRuns();
+  void keepsTheDesignFontWhenTheThemeChangesIt();
   void connectsTheVersionButtonToTheDialog();
   void reportsAnErrorThatEscapesAHandler();
   void cleanupTestCase();
 
  private:
+  void CheckTheDesignFont();
+
   RecordingMessageBox& boxes_;
   RecordingTerminator& terminator_;
 };
@@ -93,6 +101,43 @@ void tst_StartApplication::staysLeftToRightUnderReverse() {
   // Started with -reverse: see main() below.
   QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
   QCOMPARE(Calculator()->layoutDirection(), Qt::LeftToRight);
+}
+
+void tst_StartApplication::keepsTheDesignFontOnceTheLoopRuns() {
+  // A platform theme such as qt6ct sets its font once events are processed (the suite runs
+  // again under qt6ct with a font of its own: see CMakeLists.txt).
+  QTest::qWait(50);
+  CheckTheDesignFont();
+}
+
+void tst_StartApplication::keepsTheDesignFontWhenTheThemeChangesIt() {
+  // What a desktop does when the user changes its font: the application's font, and fonts of
+  // their own for labels and buttons.
+  QApplication::setFont(QFont(u"DejaVu Sans"_s, 12));
+  QApplication::setFont(QFont(u"DejaVu Sans"_s, 12), "QLabel");
+  QApplication::setFont(QFont(u"DejaVu Sans"_s, 12), "QPushButton");
+  CheckTheDesignFont();
+}
+
+void tst_StartApplication::CheckTheDesignFont() {
+  const QString gothic = QFontInfo(gui::DefaultFormFont()).family();
+  QCOMPARE(QFontInfo(QApplication::font()).family(), gothic);
+  QCOMPARE(QApplication::font().pointSizeF(), 9.0);
+  QCOMPARE(QFontInfo(Calculator()->findChild<QPushButton*>("cmdAbout")->font()).family(), gothic);
+
+  QString face;
+  qreal size = 0;
+  const ModalAnswer answer([&](QWidget& modal) {
+    const auto* text = modal.findChild<QLabel*>(u"qt_msgbox_label"_s);
+    face = QFontInfo(text->font()).family();
+    size = text->font().pointSizeF();
+    QTest::keyClick(&modal, Qt::Key_Return);
+  });
+  gui::MessageBoxPresenter::Platform().Present({u"割る数を入力してください。"_s, 16, u"ｴﾗｰ1"_s});
+  QCOMPARE(answer.Failure(), QString());
+  qInfo("the box's face: %s, %g pt", qPrintable(face), size);
+  QCOMPARE(face, gothic);
+  QCOMPARE(size, 9.0);
 }
 
 void tst_StartApplication::connectsTheVersionButtonToTheDialog() {

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "platform/gui/look/Fonts.h"
 #include "platform/gui/services/QtText.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/ServiceSlot.h"
@@ -83,6 +84,9 @@ class QtMessageBoxPresenter final : public MessageBoxPresenter {
  public:
   int Present(const MessageBoxRequest& request) override {
     LineKeepingMessageBox box(QApplication::activeWindow());
+    // Its own, as each window has: a theme's fonts for labels and buttons would otherwise go
+    // before the application's.
+    box.setFont(DefaultFormFont());
     box.setWindowTitle(request.Title);
     box.setTextFormat(Qt::PlainText);
     box.setText(ForDisplay(request.Prompt));
