@@ -11,6 +11,7 @@
 #include "platform/gui/errors/ShowErrorReport.h"
 #include "platform/gui/look/Contrast.h"
 #include "platform/gui/look/Fonts.h"
+#include "platform/gui/look/ScreenPlacement.h"
 #include "platform/gui/look/Twips.h"
 #include "platform/gui/services/MessageBoxPresenter.h"
 #include "platform/gui/services/QtText.h"
@@ -104,8 +105,9 @@ frmAbout::frmAbout(QWidget* parent)
   setObjectName(u"frmAbout"_s);
   setFont(gui::DefaultFormFont());
   setFixedSize(gui::TwipsSize(5730, 4815));
-  // Not centred over the main window: the client area opens at a fixed place on the screen.
-  setGeometry(QRect(QPoint(gui::Twips(2340), gui::Twips(1935)), size()));
+  // Not centred over the main window: the client area opens at a fixed place on the screen
+  // of the calculator, as far as the screen has room for it there.
+  gui::PlaceOnScreen(*this, QPoint(gui::Twips(2340), gui::Twips(1935)));
 
   imgIcon->setObjectName(u"imgIcon"_s);
   imgIcon->setGeometry(gui::TwipsRect(240, 240, 480, 480));

@@ -48,7 +48,7 @@ windows_packages=(
   g++-mingw-w64-x86-64 wine wine64 wine32:i386 fonts-wine nsis xvfb x11-utils
 )
 unit_packages=(
-  xvfb x11-utils                                  # the tests of the built program
+  xvfb x11-utils xdotool icewm                    # the tests of the built program
   weston qt6-wayland                              # the Wayland tests
   qt6-gtk-platformtheme                           # the readability tests under GNOME's colours
   qt6ct                                           # the start-up under a theme with its own font
