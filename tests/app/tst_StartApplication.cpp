@@ -135,7 +135,7 @@ void tst_StartApplication::CheckTheDesignFont() {
   });
   gui::MessageBoxPresenter::Platform().Present({u"割る数を入力してください。"_s, 16, u"ｴﾗｰ1"_s});
   QCOMPARE(answer.Failure(), QString());
-  qInfo("the box's face: %s, %g pt", qPrintable(face), size);
+  qInfo("the box's face: %s, %g pt", qUtf8Printable(face), size);
   QCOMPARE(face, gothic);
   QCOMPARE(size, 9.0);
 }

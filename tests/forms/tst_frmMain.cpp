@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +84,7 @@ class tst_frmMain : public QObject {
   void closingEndsTheProcessWithZero();
   void copiesTheResultAsShown_data();
   void copiesTheResultAsShown();
+  void showsWhatTheMouseSelects();
   void saysToAScreenReaderWhatWasCopied();
   void copyLeavesWhatItDidBefore();
   void theCopyableResultStaysOutOfTheWay();
@@ -511,6 +513,27 @@ void tst_frmMain::copiesTheResultAsShown() {
   }
   QCOMPARE(QGuiApplication::clipboard()->text(), copied);
   QCOMPARE(Result()->text(), shown);
+}
+
+void tst_frmMain::showsWhatTheMouseSelects() {
+  Calculate(u"7"_s, u"2"_s);
+  Box("txtWa")->setFocus();
+  const int middle = Result()->height() / 2;
+  QTest::mousePress(Result(), Qt::LeftButton, {}, QPoint(0, middle));
+  QTest::mouseMove(Result(), QPoint(Result()->width() - 1, middle));
+  QTest::mouseRelease(Result(), Qt::LeftButton, {}, QPoint(Result()->width() - 1, middle));
+  QCOMPARE(Result()->selectedText(), u"3...1"_s);
+  // The focus stays in the box, and the selection shows all the same.
+  QCOMPARE(QApplication::focusWidget(), Box("txtWa"));
+  const QImage drawn = Result()->grab().toImage();
+  const QRgb highlight = Result()->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+  int highlighted = 0;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      highlighted += drawn.pixel(x, y) == highlight ? 1 : 0;
+    }
+  }
+  QVERIFY2(highlighted > 0, "the selection is not drawn");
 }
 
 void tst_frmMain::saysToAScreenReaderWhatWasCopied() {

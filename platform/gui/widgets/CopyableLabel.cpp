@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
 
 using namespace Qt::StringLiterals;
 
@@ -15,6 +16,13 @@ CopyableLabel::CopyableLabel(QWidget* parent) : QLabel(parent) {
   setTextInteractionFlags(Qt::TextSelectableByMouse);
   // Selectable text would take the focus at a click, which belongs in the boxes.
   setFocusPolicy(Qt::NoFocus);
+  // A label without the focus draws its selection in the inactive colours, which Windows makes
+  // the face's own: a selection there did not show at all.
+  QPalette selection = palette();
+  for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+    selection.setColor(QPalette::Inactive, role, selection.color(QPalette::Active, role));
+  }
+  setPalette(selection);
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this, &CopyableLabel::ShowContextMenu);
 }
