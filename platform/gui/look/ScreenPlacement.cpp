@@ -1,5 +1,6 @@
 #include "platform/gui/look/ScreenPlacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -14,6 +15,28 @@ const QScreen* ScreenOf(const QWidget& window) {
   }
   return window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
 }
+
+// Checks the place again as the window is shown, once the platform has made its window:
+// Windows then knows the frame (its caption may be higher than the parent's), X11 not yet.
+class KeptOnScreenWhenShown final : public QObject {
+ public:
+  explicit KeptOnScreenWhenShown(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Show) {
+      window_.removeEventFilter(this);
+      KeepOnScreen(window_);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
 
 // The window's frame, were its client area at clientArea.
 QRect FrameAround(const QWidget& window, const QRect& clientArea) {
@@ -33,11 +56,14 @@ QPoint FrameInside(const QRect& frame, const QRect& available) {
 }
 
 QMargins FrameMargins(const QWidget& window) {
+  // Under Wine, Qt has the frame a pixel inside the client area at the sides and the bottom
+  // (Wine draws two or three pixels of border there): no side is taken as less than none.
   const auto margins = [](const QWidget& framed) {
     const QRect frame = framed.frameGeometry();
     const QRect client = framed.geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                    frame.right() - client.right(), frame.bottom() - client.bottom());
+    return QMargins(
+        std::max(client.left() - frame.left(), 0), std::max(client.top() - frame.top(), 0),
+        std::max(frame.right() - client.right(), 0), std::max(frame.bottom() - client.bottom(), 0));
   };
   if (window.isVisible() && window.frameGeometry() != window.geometry()) {
     return margins(window);
@@ -56,6 +82,7 @@ void PlaceOnScreen(QWidget& window, QPoint offset) {
     clientArea.translate(FrameInside(frame, screen->availableGeometry()) - frame.topLeft());
   }
   window.setGeometry(clientArea);
+  new KeptOnScreenWhenShown(window);
 }
 
 void KeepOnScreen(QWidget& window) {

@@ -21,7 +21,8 @@ QMargins FrameMargins(const QWidget& window);
 
 // Opens a top-level window with its client area at offset from the top left corner of the
 // screen it belongs on (its parent's, or the primary screen), moved into that screen's
-// available area where its frame would stand partly outside it.
+// available area where its frame would stand partly outside it; checked again when it is
+// shown, with its own frame where the platform knows it by then.
 void PlaceOnScreen(QWidget& window, QPoint offset);
 
 // Moves a top-level window, as it stands, into the available area of its screen where its
