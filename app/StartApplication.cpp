@@ -1,6 +1,7 @@
 #include "app/StartApplication.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <cstdio>
 
 #include "app/CommandLine.h"
@@ -17,7 +18,8 @@
 #include "platform/gui/services/UserLocale.h"
 #include "platform/runtime/AppInfo.h"
 
-std::unique_ptr<gui::Application> StartApplication(int& argc, char** argv) {
+std::unique_ptr<gui::Application> StartApplication(int& argc, char** argv,
+                                                   const MainWindowOptions& mainWindow) {
   std::unique_ptr<gui::Application> app;
   {
     const gui::StartupFailureExit clearly;
@@ -25,7 +27,8 @@ std::unique_ptr<gui::Application> StartApplication(int& argc, char** argv) {
   }
 #ifndef _WIN32
   // What Qt left of the command line is nothing Veltano takes.
-  if (const std::optional<QString> refusal = RefusalOf(QCoreApplication::arguments())) {
+  if (const std::optional<QString> refusal =
+          RefusalOf(QCoreApplication::arguments(), QGuiApplication::platformName())) {
     std::fprintf(stderr, "%s\n", refusal->toLocal8Bit().constData());
     gui::End(kUsageExitCode);
     return app;
@@ -34,10 +37,16 @@ std::unique_ptr<gui::Application> StartApplication(int& argc, char** argv) {
   runtime::SetExecutablePath(
       gui::ToU16(QDir::toNativeSeparators(QCoreApplication::applicationFilePath())));
   gui::FollowDesktopColours();
-  QApplication::setFont(gui::DefaultFormFont());
+  gui::KeepDefaultFormFont();
   QApplication::setWindowIcon(gui::ApplicationIcon());
   gui::ReadUserNumberSigns();
   gui::LoadJapaneseQtTranslation(*app);
+  // Left to right whatever the desktop's direction or -reverse: every window is laid out at
+  // fixed places, which Qt does not mirror, and Japanese text and the arithmetic read that
+  // way. Mirrored, only Qt's own parts moved (a scroll bar to the left) and each caption's
+  // trailing "..." went before it. Set after the translation, whose loading sets it again.
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  ApplyWhenTheCalculatorShows(mainWindow);
   gui::RunUntrapped(Module1::Main);
   return app;
 }

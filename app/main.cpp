@@ -1,6 +1,7 @@
 #include <QApplication>
+#include <cstdio>
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/StartApplication.h"
@@ -8,10 +9,26 @@
 
 int main(int argc, char** argv) {
 #ifndef _WIN32
-  if (const std::optional<int> exitCode = AnswerInformationRequest(argc, argv)) {
-    return *exitCode;
+  // The command line is answered or refused before anything looks for a display.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) {
+    arguments << QString::fromLocal8Bit(argv[i]);
   }
-#endif
+  CommandLine line = ReadCommandLine(arguments);
+  if (line.What != CommandLine::Action::Start) {
+    return AnswerCommandLine(line, stdout, stderr);
+  }
+  // Qt keeps the arguments it is given for the life of the application object.
+  std::vector<char*> qtArguments;
+  for (std::string& argument : line.QtArguments) {
+    qtArguments.push_back(argument.data());
+  }
+  qtArguments.push_back(nullptr);
+  int qtArgc = static_cast<int>(qtArguments.size()) - 1;
+  const std::unique_ptr<gui::Application> app =
+      StartApplication(qtArgc, qtArguments.data(), line.MainWindow);
+#else
   const std::unique_ptr<gui::Application> app = StartApplication(argc, argv);
+#endif
   return QApplication::exec();
 }

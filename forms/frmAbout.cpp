@@ -11,6 +11,7 @@
 #include "platform/gui/errors/ShowErrorReport.h"
 #include "platform/gui/look/Contrast.h"
 #include "platform/gui/look/Fonts.h"
+#include "platform/gui/look/ScreenPlacement.h"
 #include "platform/gui/look/Twips.h"
 #include "platform/gui/services/MessageBoxPresenter.h"
 #include "platform/gui/services/QtText.h"
@@ -104,8 +105,9 @@ frmAbout::frmAbout(QWidget* parent)
   setObjectName(u"frmAbout"_s);
   setFont(gui::DefaultFormFont());
   setFixedSize(gui::TwipsSize(5730, 4815));
-  // Not centred over the main window: the client area opens at a fixed place on the screen.
-  setGeometry(QRect(QPoint(gui::Twips(2340), gui::Twips(1935)), size()));
+  // Not centred over the main window: the client area opens at a fixed place on the screen
+  // of the calculator, as far as the screen has room for it there.
+  gui::PlaceOnScreen(*this, QPoint(gui::Twips(2340), gui::Twips(1935)));
 
   imgIcon->setObjectName(u"imgIcon"_s);
   imgIcon->setGeometry(gui::TwipsRect(240, 240, 480, 480));
@@ -154,7 +156,12 @@ frmAbout::frmAbout(QWidget* parent)
   // Screen readers skip a dialog's loose Japanese text; OK, where the focus goes to leave,
   // carries the disclaimer as its description, which they read with the button.
   cmdOK->setAccessibleDescription(lblDisclaimer->text());
+#ifdef _WIN32
   cmdSysInfo->setToolTip(u"Microsoft ｼｽﾃﾑ情報を起動します"_s);
+#else
+  // The tool started here is the desktop's own (hardinfo2, hardinfo or kinfocenter).
+  cmdSysInfo->setToolTip(u"ｼｽﾃﾑ情報を起動します"_s);
+#endif
   // Read as its words, not "(S) dot dot dot"; its Alt+S comes from the caption's access key.
   cmdSysInfo->setAccessibleName(u"ｼｽﾃﾑ情報"_s);
   lblCopyright->setFont(gui::JapaneseGothicFont(9, true));

@@ -16,6 +16,7 @@
 #include "platform/gui/services/QtText.h"
 #include "platform/gui/services/ResourcePicture.h"
 #include "platform/gui/widgets/Announcement.h"
+#include "platform/gui/widgets/CopyableLabel.h"
 #include "platform/gui/widgets/NumberBoxInput.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/ErrorInfo.h"
@@ -85,7 +86,7 @@ frmMain::frmMain(QWidget* parent)
       txtWa(MakeNumberBox(this, "txtWa", u"割られる数"_s)),
       Label1(new QLabel(u"÷"_s, this)),
       txtWr(MakeNumberBox(this, "txtWr", u"割る数"_s)),
-      lblA(new QLabel(this)),
+      lblA(new gui::CopyableLabel(this)),
       cmdKe(new QPushButton(u"="_s, this)),
       cmdAbout(new QPushButton(u"ﾊﾞｰｼﾞｮﾝ情報(&A)..."_s, this)),
       resultSpoken_(new gui::Announcement(*this)) {
@@ -123,6 +124,13 @@ frmMain::frmMain(QWidget* parent)
   connect(txtWr, &QLineEdit::returnPressed, cmdKe, &QPushButton::click);
   connect(cmdKe, &QPushButton::clicked, this, &frmMain::cmdKe_Click);
   connect(cmdAbout, &QPushButton::clicked, this, &frmMain::cmdAbout_Click);
+  // The result is copied by mouse (select it, or its context menu's コピー(C)) or, where the
+  // focus is, by Ctrl+C in a box with nothing selected; a screen reader says what was copied.
+  lblA->AnswerCopyIn(*txtWa);
+  lblA->AnswerCopyIn(*txtWr);
+  connect(lblA, &gui::CopyableLabel::Copied, this, [this](const QString& copied) {
+    resultSpoken_->Announce(SpokenResult(copied) + u" をコピーしました"_s);
+  });
 
   setTabOrder(txtWa, txtWr);
   setTabOrder(txtWr, cmdKe);

@@ -9,7 +9,8 @@ class QPushButton;
 
 namespace gui {
 class Announcement;
-}
+class CopyableLabel;
+}  // namespace gui
 
 // The calculator: dividend ÷ divisor = result, and the version button below the result.
 // Closing it ends the program.
@@ -41,12 +42,12 @@ class frmMain final : public QWidget {
   void ShowInputError();
 
   // The controls under their names in the window's table, left to right.
-  QLineEdit* txtWa;       // the dividend box (割られる数)
-  QLabel* Label1;         // the sign "÷" between the boxes
-  QLineEdit* txtWr;       // the divisor box (割る数)
-  QLabel* lblA;           // the answer: the result text, "3...1"
-  QPushButton* cmdKe;     // "=", which calculates (計算)
-  QPushButton* cmdAbout;  // the version button, ﾊﾞｰｼﾞｮﾝ情報(A)...
+  QLineEdit* txtWa;          // the dividend box (割られる数)
+  QLabel* Label1;            // the sign "÷" between the boxes
+  QLineEdit* txtWr;          // the divisor box (割る数)
+  gui::CopyableLabel* lblA;  // the answer: the result text, "3...1", which can be copied
+  QPushButton* cmdKe;        // "=", which calculates (計算)
+  QPushButton* cmdAbout;     // the version button, ﾊﾞｰｼﾞｮﾝ情報(A)...
   // Says each new result to a screen reader; the label on screen keeps its "3...1".
   gui::Announcement* resultSpoken_;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/gui/look/Contrast.h"
 #include "platform/gui/look/Fonts.h"
+#include "platform/gui/look/ScreenPlacement.h"
 #include "platform/gui/look/Twips.h"
 #include "platform/gui/native/BorderOnly.h"
 #include "platform/gui/widgets/AutoSizeLabel.h"
@@ -83,10 +84,12 @@ frmSplash::frmSplash(QWidget* parent)
 
   // The client area is centred, so the border (the same width on every side) is too. move()
   // would place the border's corner where the client's belongs.
+  // On a screen smaller than the splash, its top left corner stays in sight.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect centred(QPoint(), size());
     centred.moveCenter(screen->availableGeometry().center());
     setGeometry(centred);
+    gui::KeepOnScreen(*this);
   }
   gui::SetBorderOnly(*this);
 }

@@ -1,10 +1,13 @@
 # Sourced by every script that needs a headless desktop: an Xvfb server of its own on a free
 # display, and, when asked, a window manager (openbox) that frames and activates windows as a
-# desktop does. Needs Debian's xvfb, x11-utils (xprop) and, with a window manager, openbox.
+# desktop does. Needs Debian's xvfb, x11-utils (xprop) and, with a window manager, openbox (or
+# icewm).
 #
-#   x_session_start [--size WxH] [--dpi N] [--window-manager] [--state DIR]
+#   x_session_start [--size WxH] [--dpi N] [--window-manager[=openbox|icewm]] [--state DIR]
 #       exports DISPLAY; --dpi sets the desktop's font DPI (Xft.dpi), as a desktop's scaling
-#       setting does; with --state, writes DISPLAY and the server's processes to DIR so that
+#       setting does; --window-manager=icewm starts IceWM, which keeps its task bar out of the
+#       screen's work area and leaves a window where the program asked for it (openbox places
+#       it itself); with --state, writes DISPLAY and the server's processes to DIR so that
 #       another process (a later test) can join the session and stop it
 #   x_session_stop [--state DIR]
 #       ends the window manager and the server of this shell, or of the session in DIR
@@ -20,12 +23,13 @@ x_session_wait() {  # seconds command...: true once the command succeeds
 }
 
 x_session_start() {
-  local size=1024x768 manager=0 state="" dpi="" number
+  local size=1024x768 manager="" state="" dpi="" number
   while [ $# -gt 0 ]; do
     case $1 in
       --size) size=$2; shift ;;
       --dpi) dpi=$2; shift ;;
-      --window-manager) manager=1 ;;
+      --window-manager) manager=openbox ;;
+      --window-manager=openbox | --window-manager=icewm) manager=${1#--window-manager=} ;;
       --state) state=$2; shift ;;
       *) echo "x_session_start: unknown option $1" >&2; return 2 ;;
     esac
@@ -53,13 +57,18 @@ x_session_start() {
   if [ -n "$dpi" ]; then
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s' "$dpi")"
   fi
-  if [ "$manager" = 1 ]; then
-    command -v openbox >/dev/null || { echo "x-session: openbox is needed" >&2; return 2; }
-    setsid openbox </dev/null >/dev/null 2>&1 &
+  if [ -n "$manager" ]; then
+    command -v "$manager" >/dev/null || { echo "x-session: $manager is needed" >&2; return 2; }
+    setsid "$manager" </dev/null >/dev/null 2>&1 &
     X_SESSION_MANAGER=$!
-    # A window manager announces itself on the root window once it manages windows.
+    # A window manager announces itself on the root window once it manages windows; IceWM
+    # then puts up its task bar and says what of the screen is left for windows.
     x_session_wait 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-      { echo "x-session: openbox did not start" >&2; return 1; }
+      { echo "x-session: $manager did not start" >&2; return 1; }
+    if [ "$manager" = icewm ]; then
+      x_session_wait 10 sh -c 'xprop -root _NET_WORKAREA | grep -q "= "' ||
+        { echo "x-session: icewm gave no work area" >&2; return 1; }
+    fi
   fi
   if [ -n "$state" ]; then
     mkdir -p "$state"

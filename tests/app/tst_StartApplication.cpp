@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -16,7 +18,9 @@
 #include "app/StartApplication.h"
 #include "forms/frmMain.h"
 #include "platform/gui/errors/Application.h"
+#include "platform/gui/look/Fonts.h"
 #include "platform/gui/services/Forms.h"
+#include "platform/gui/services/MessageBoxPresenter.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/NumberText.h"
 
@@ -45,11 +49,16 @@ class tst_StartApplication : public QObject {
   void readsTheUsersNumberSigns();
   void speaksJapaneseInQtsOwnButtons();
   void givesMessageBoxesTheWindowsFontAndIcon();
+  void staysLeftToRightUnderReverse();
+  void keepsTheDesignFontOnceTheLoopRuns();
+  void keepsTheDesignFontWhenTheThemeChangesIt();
   void connectsTheVersionButtonToTheDialog();
   void reportsAnErrorThatEscapesAHandler();
   void cleanupTestCase();
 
  private:
+  void CheckTheDesignFont();
+
   RecordingMessageBox& boxes_;
   RecordingTerminator& terminator_;
 };
@@ -88,6 +97,49 @@ void tst_StartApplication::givesMessageBoxesTheWindowsFontAndIcon() {
   QVERIFY(!QApplication::windowIcon().isNull());
 }
 
+void tst_StartApplication::staysLeftToRightUnderReverse() {
+  // Started with -reverse: see main() below.
+  QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  QCOMPARE(Calculator()->layoutDirection(), Qt::LeftToRight);
+}
+
+void tst_StartApplication::keepsTheDesignFontOnceTheLoopRuns() {
+  // A platform theme such as qt6ct sets its font once events are processed (the suite runs
+  // again under qt6ct with a font of its own: see CMakeLists.txt).
+  QTest::qWait(50);
+  CheckTheDesignFont();
+}
+
+void tst_StartApplication::keepsTheDesignFontWhenTheThemeChangesIt() {
+  // What a desktop does when the user changes its font: the application's font, and fonts of
+  // their own for labels and buttons.
+  QApplication::setFont(QFont(u"DejaVu Sans"_s, 12));
+  QApplication::setFont(QFont(u"DejaVu Sans"_s, 12), "QLabel");
+  QApplication::setFont(QFont(u"DejaVu Sans"_s, 12), "QPushButton");
+  CheckTheDesignFont();
+}
+
+void tst_StartApplication::CheckTheDesignFont() {
+  const QString gothic = QFontInfo(gui::DefaultFormFont()).family();
+  QCOMPARE(QFontInfo(QApplication::font()).family(), gothic);
+  QCOMPARE(QApplication::font().pointSizeF(), 9.0);
+  QCOMPARE(QFontInfo(Calculator()->findChild<QPushButton*>("cmdAbout")->font()).family(), gothic);
+
+  QString face;
+  qreal size = 0;
+  const ModalAnswer answer([&](QWidget& modal) {
+    const auto* text = modal.findChild<QLabel*>(u"qt_msgbox_label"_s);
+    face = QFontInfo(text->font()).family();
+    size = text->font().pointSizeF();
+    QTest::keyClick(&modal, Qt::Key_Return);
+  });
+  gui::MessageBoxPresenter::Platform().Present({u"割る数を入力してください。"_s, 16, u"ｴﾗｰ1"_s});
+  QCOMPARE(answer.Failure(), QString());
+  qInfo("the box's face: %s, %g pt", qUtf8Printable(face), size);
+  QCOMPARE(face, gothic);
+  QCOMPARE(size, 9.0);
+}
+
 void tst_StartApplication::connectsTheVersionButtonToTheDialog() {
   QString caption;
   const ModalAnswer answer([&](QWidget& modal) {
@@ -115,9 +167,12 @@ int main(int argc, char** argv) {
   const testing_support::GermanNumberSigns german;
   RecordingMessageBox boxes;
   RecordingTerminator terminator;
-  // The program is started without arguments; the test's own are QtTest's.
-  int programArgc = 1;
-  const std::unique_ptr<gui::Application> app = StartApplication(programArgc, argv);
+  // The program is started with -reverse, which asks Qt for right to left; the test's own
+  // arguments are QtTest's.
+  char reverse[] = "-reverse";
+  char* programArgv[] = {argv[0], reverse, nullptr};
+  int programArgc = 2;
+  const std::unique_ptr<gui::Application> app = StartApplication(programArgc, programArgv);
   tst_StartApplication test(boxes, terminator);
   return QTest::qExec(&test, argc, argv);
 }

@@ -265,7 +265,11 @@ void tst_frmAbout::isAFixedDialogAtItsOwnPlace() {
   QCOMPARE(about_->txtVersionUp->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   QCOMPARE(about_->lblHistory->text(), u"今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要(&V) :"_s);
   QVERIFY(about_->lblDisclaimer->wordWrap());
+#ifdef _WIN32
   QCOMPARE(about_->cmdSysInfo->toolTip(), u"Microsoft ｼｽﾃﾑ情報を起動します"_s);
+#else
+  QCOMPARE(about_->cmdSysInfo->toolTip(), u"ｼｽﾃﾑ情報を起動します"_s);
+#endif
   QVERIFY(about_->lblCopyright->font().bold());
   QCOMPARE(about_->lblCopyright->font().pointSizeF(), 9.0);
 }

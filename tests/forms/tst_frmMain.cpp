@@ -1,15 +1,20 @@
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCursor>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <memory>
+#include <optional>
 
 #include "AllocationLimit.h"
 #include "RecordingBeeper.h"
@@ -80,16 +85,25 @@ class tst_frmMain : public QObject {
   void versionButtonAsksForTheHistory();
   void altAPressesTheVersionButton();
   void closingEndsTheProcessWithZero();
+  void copiesTheResultAsShown_data();
+  void copiesTheResultAsShown();
+  void showsWhatTheMouseSelects();
+  void saysToAScreenReaderWhatWasCopied();
+  void copyLeavesWhatItDidBefore();
+  void theCopyableResultStaysOutOfTheWay();
 
  private:
   QLineEdit* Box(const char* name) const { return form_->findChild<QLineEdit*>(name); }
   QLabel* Result() const { return form_->findChild<QLabel*>("lblA"); }
   QPushButton* Button(const char* name) const { return form_->findChild<QPushButton*>(name); }
   void Calculate(const QString& dividend, const QString& divisor);
+  // Opens the result's context menu, records what it offers and chooses コピー(C).
+  void ChooseCopyInTheResultsMenu();
 
   // The calculations below are written with Japanese signs, whatever the machine's are.
   const testing_support::ScopedNumberSigns japanese_{{u'.', u','}};
   frmMain* form_ = nullptr;
+  QStringList menuOffered_;
   std::unique_ptr<QSignalSpy> versionRequests_;
   std::unique_ptr<RecordingMessageBox> boxes_;
   std::unique_ptr<RecordingTerminator> terminator_;
@@ -455,6 +469,140 @@ void tst_frmMain::closingEndsTheProcessWithZero() {
   QVERIFY(form_->close());
   form_ = nullptr;  // deleted on close
   QCOMPARE(terminator_->ExitCodes, QList<int>{0});
+}
+
+void tst_frmMain::ChooseCopyInTheResultsMenu() {
+  // The menu runs its own loop: C, its access key, chooses コピー(C) once it is open, and a
+  // menu that stays open all the same is closed.
+  menuOffered_.clear();
+  QTimer::singleShot(100, [this] {
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+      for (const QAction* action : menu->actions()) {
+        menuOffered_ << action->text() + (action->isEnabled() ? QString() : u" (disabled)"_s);
+      }
+      QTest::keyClick(menu, Qt::Key_C);
+    }
+  });
+  QTimer::singleShot(3000, [] {
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+      menu->close();
+    }
+  });
+  const QPoint inside(4, Result()->height() / 2);
+  QContextMenuEvent request(QContextMenuEvent::Mouse, inside, Result()->mapToGlobal(inside));
+  QApplication::sendEvent(Result(), &request);
+}
+
+void tst_frmMain::copiesTheResultAsShown_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<QString>("dividend");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("copied");
+  // clang-format off
+  QTest::newRow("Ctrl+C in the dividend box")     << "Ctrl+C dividend"    << "7"     << "3...1"     << "3...1";
+  QTest::newRow("Ctrl+C in the divisor box")      << "Ctrl+C divisor"     << "7"     << "3...1"     << "3...1";
+  QTest::newRow("Ctrl+Insert in the divisor box") << "Ctrl+Insert"        << "7"     << "3...1"     << "3...1";
+  QTest::newRow("the result's menu: コピー(C)")    << "menu"               << "7"     << "3...1"     << "3...1";
+  QTest::newRow("a decimal remainder")            << "Ctrl+C dividend"    << "7.25"  << "3...1.25"  << "3...1.25";
+  QTest::newRow("the user's decimal sign")        << "Ctrl+C, German"     << "7,25"  << "3...1,25"  << "3...1,25";
+  QTest::newRow("part selected with the mouse")   << "mouse, then Ctrl+C" << "7"     << "3...1"     << "3";
+  // clang-format on
+}
+
+void tst_frmMain::copiesTheResultAsShown() {
+  QFETCH(QString, how);
+  QFETCH(QString, dividend);
+  QFETCH(QString, shown);
+  QFETCH(QString, copied);
+  std::optional<testing_support::ScopedNumberSigns> german;
+  if (how.endsWith(u"German"_s)) {
+    german.emplace(runtime::NumberSigns{u',', u'.'});
+  }
+  Calculate(dividend, u"2"_s);
+  QCOMPARE(Result()->text(), shown);
+  QGuiApplication::clipboard()->setText(u"before"_s);
+  if (how.startsWith(u"Ctrl+C"_s)) {
+    QLineEdit* box = Box(how.endsWith(u"divisor"_s) ? "txtWr" : "txtWa");
+    box->setFocus();
+    QTest::keySequence(box, QKeySequence::Copy);
+  } else if (how == u"Ctrl+Insert"_s) {
+    Box("txtWr")->setFocus();
+    QTest::keyClick(Box("txtWr"), Qt::Key_Insert, Qt::ControlModifier);
+  } else if (how == u"menu"_s) {
+    ChooseCopyInTheResultsMenu();
+    QCOMPARE(menuOffered_, QStringList{u"コピー(&C)"_s});
+  } else {
+    // From the left of the result to the middle of its first character.
+    const int firstCharacter = Result()->fontMetrics().horizontalAdvance(u'3');
+    const int middle = Result()->height() / 2;
+    QTest::mousePress(Result(), Qt::LeftButton, {}, QPoint(0, middle));
+    QTest::mouseMove(Result(), QPoint(firstCharacter, middle));
+    QTest::mouseRelease(Result(), Qt::LeftButton, {}, QPoint(firstCharacter, middle));
+    Box("txtWa")->setFocus();
+    QTest::keySequence(Box("txtWa"), QKeySequence::Copy);
+  }
+  QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+  QCOMPARE(Result()->text(), shown);
+}
+
+void tst_frmMain::showsWhatTheMouseSelects() {
+  Calculate(u"7"_s, u"2"_s);
+  Box("txtWa")->setFocus();
+  const int middle = Result()->height() / 2;
+  QTest::mousePress(Result(), Qt::LeftButton, {}, QPoint(0, middle));
+  QTest::mouseMove(Result(), QPoint(Result()->width() - 1, middle));
+  QTest::mouseRelease(Result(), Qt::LeftButton, {}, QPoint(Result()->width() - 1, middle));
+  QCOMPARE(Result()->selectedText(), u"3...1"_s);
+  // The focus stays in the box, and the selection shows all the same.
+  QCOMPARE(QApplication::focusWidget(), Box("txtWa"));
+  const QImage drawn = Result()->grab().toImage();
+  const QRgb highlight = Result()->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+  int highlighted = 0;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      highlighted += drawn.pixel(x, y) == highlight ? 1 : 0;
+    }
+  }
+  QVERIFY2(highlighted > 0, "the selection is not drawn");
+}
+
+void tst_frmMain::saysToAScreenReaderWhatWasCopied() {
+  Calculate(u"7"_s, u"2"_s);
+  Box("txtWa")->setFocus();
+  const ScreenReaderLog reader;
+  QTest::keySequence(Box("txtWa"), QKeySequence::Copy);
+  QCOMPARE(reader.Notifications(), QStringList{u"3 余り 1 をコピーしました"_s});
+  QCOMPARE(QApplication::focusWidget(), Box("txtWa"));
+}
+
+void tst_frmMain::copyLeavesWhatItDidBefore() {
+  // No result yet: the clipboard stays as it was, and the menu's コピー(C) cannot be chosen.
+  QGuiApplication::clipboard()->setText(u"before"_s);
+  QTest::keySequence(Box("txtWa"), QKeySequence::Copy);
+  ChooseCopyInTheResultsMenu();
+  QCOMPARE(menuOffered_, QStringList{u"コピー(&C) (disabled)"_s});
+  QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
+  // Something selected in the box: the box copies that, as every box does.
+  Calculate(u"7"_s, u"2"_s);
+  Box("txtWa")->setFocus();
+  Box("txtWa")->selectAll();
+  QTest::keySequence(Box("txtWa"), QKeySequence::Copy);
+  QCOMPARE(QGuiApplication::clipboard()->text(), u"7"_s);
+}
+
+void tst_frmMain::theCopyableResultStaysOutOfTheWay() {
+  Calculate(u"7"_s, u"2"_s);
+  Box("txtWa")->setFocus();
+  // A click on the result leaves the focus in the box, where Enter calculates as before.
+  QTest::mouseClick(Result(), Qt::LeftButton, {}, QPoint(4, Result()->height() / 2));
+  QCOMPARE(QApplication::focusWidget(), Box("txtWa"));
+  QCOMPARE(Result()->focusPolicy(), Qt::NoFocus);
+  Box("txtWa")->setText(u"6"_s);
+  QTest::keyClick(Box("txtWa"), Qt::Key_Return);
+  QCOMPARE(Result()->text(), u"3...0"_s);
+  // The window's cursor, the hourglass too, shows over the result as over the rest.
+  QVERIFY(!Result()->testAttribute(Qt::WA_SetCursor));
+  QCOMPARE(Result()->frameShape(), QFrame::NoFrame);
 }
 
 QTEST_MAIN(tst_frmMain)

@@ -84,6 +84,8 @@ xdotool type 7; xdotool key Tab; xdotool type 2; xdotool key Return
 step "7, Tab, 2, Enter" "3 余り 1"
 xdotool key Return
 step "Enter again: the same result" "3 余り 1"
+xdotool key ctrl+c
+step "Ctrl+C: the result copied" "3 余り 1 をコピーしました"
 xdotool key shift+Tab; xdotool key BackSpace; xdotool key Return
 step "an empty dividend and Enter" "割られる数を入力してください。"
 xdotool key Return
@@ -99,7 +101,7 @@ done
 xdotool key Escape
 step "Escape" "割られる数"
 
-results=$(grep -c '3 余り 1' "$spoken" || true)
+results=$(grep -v 'コピーしました' "$spoken" | grep -c '3 余り 1' || true)
 echo "the result was spoken $results times"
 [ "$results" -eq 2 ] || failed=1
 exit "$failed"

@@ -5,7 +5,8 @@
 //   x11_probe --name NAME [--timeout S] [--settle MS] [--close] [--expect-exit CODE] [--first]
 //             -- PROGRAM
 //
-// Prints key=value lines: mapped_ms; with --settle, complete_ms (when the window's pixels last
+// Prints key=value lines: mapped_ms; mapped_at (where the window's client area stands on the
+// screen, X,Y); with --settle, complete_ms (when the window's pixels last
 // changed, so when it stood visually complete) and rss_kb once it has settled; exit; and with
 // --first what the window manager is
 // told about the first window the program maps before NAME (its size, its names, and the
@@ -275,6 +276,11 @@ int main(int argc, char** argv) {
   }
   const double mappedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   std::printf("mapped_ms=%.1f\n", mappedMs);
+  int x = 0;
+  int y = 0;
+  Window child = None;
+  XTranslateCoordinates(display, *mapped, root, 0, 0, &x, &y, &child);
+  std::printf("mapped_at=%d,%d\n", x, y);
 
   if (options->settleMs > 0) {
     const auto settled = Clock::now() + std::chrono::milliseconds(options->settleMs);

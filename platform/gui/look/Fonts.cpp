@@ -1,10 +1,36 @@
 #include "platform/gui/look/Fonts.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
 
 namespace gui {
+namespace {
+
+const QString kKeeperName = u"DefaultFormFontKeeper"_s;
+
+// Puts the default font back whenever the application's font changes to another.
+class DefaultFormFontKeeper final : public QObject {
+ public:
+  explicit DefaultFormFontKeeper(QApplication& application) : QObject(&application) {
+    setObjectName(kKeeperName);
+    application.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Setting it again announces the change once more, which then finds nothing to change.
+    if (watched == parent() && event->type() == QEvent::ApplicationFontChange &&
+        QApplication::font() != DefaultFormFont()) {
+      QApplication::setFont(DefaultFormFont());
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 QStringList GothicFamilies() {
   // MS PGothic is the face the layouts were drawn for. Ume P Gothic (Debian's
@@ -28,5 +54,12 @@ QFont JapaneseGothicFont(qreal pointSize, bool bold) {
 }
 
 QFont DefaultFormFont() { return JapaneseGothicFont(9); }
+
+void KeepDefaultFormFont() {
+  QApplication::setFont(DefaultFormFont());
+  if (qApp->findChild<QObject*>(kKeeperName, Qt::FindDirectChildrenOnly) == nullptr) {
+    new DefaultFormFontKeeper(*qApp);
+  }
+}
 
 }  // namespace gui

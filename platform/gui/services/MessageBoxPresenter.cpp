@@ -2,14 +2,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
+#include <algorithm>
 
+#include "platform/gui/look/Fonts.h"
+#include "platform/gui/look/ScreenPlacement.h"
 #include "platform/gui/services/QtText.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/ServiceSlot.h"
@@ -29,33 +34,45 @@ void WithoutIcons(const QMessageBox& box) {
 // A message box whose lines stay the lines the program wrote. QMessageBox wraps a text wider
 // than half the screen or 500 pixels, whichever is less, and does so again whenever its layout
 // is recalculated: the first line of the error report (480 pixels at 9 point) would come out
-// as two. This box grows to its longest line instead, as far as the screen allows.
+// as two. This box grows to its longest line instead, as far as the screen allows; on a
+// screen narrower than that it is as wide as the screen and wraps its text there (QMessageBox
+// would wrap at half the screen, and the eleven lines of the report went below it). Where the
+// screen is too low even for the wrapped text and the buttons, the text scrolls and the
+// buttons stay in sight.
 class LineKeepingMessageBox final : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
 
  protected:
   void showEvent(QShowEvent* event) override {
-    QMessageBox::showEvent(event);  // sizes the box, wrapping as it sees fit
+    QMessageBox::showEvent(event);  // sizes and places the box, wrapping as it sees fit
     QLabel* text = Text();
     if (text == nullptr) {
       return;
     }
-    const bool wrapped = text->wordWrap();
+    // Where QDialog centred it, over its window or on the screen; it stays centred there.
+    const QPoint centre = geometry().center();
     text->setWordWrap(false);
-    const int room = screen() != nullptr ? screen()->availableGeometry().width() : QWIDGETSIZE_MAX;
-    keepLines_ = layout()->totalMinimumSize().width() <= room;
-    if (keepLines_) {
-      KeepLines();
-    } else {
-      text->setWordWrap(wrapped);  // wider than the screen: wrapped is the lesser ill
+    const int unwrapped = layout()->totalMinimumSize().width();
+    const int room = Room().width();
+    wrapped_ = unwrapped > room;
+    width_ = wrapped_ ? room : unwrapped;
+    Fit();
+    if (const int excess = height() - Room().height(); excess > 0 && wrapped_) {
+      ScrollTheText(excess);
+      layout()->activate();
+      Fit();
     }
+    QRect placed = geometry();
+    placed.moveCenter(centre);
+    setGeometry(placed);
+    KeepOnScreen(*this);
   }
 
   bool event(QEvent* event) override {
-    if (event->type() == QEvent::LayoutRequest && keepLines_) {
+    if (event->type() == QEvent::LayoutRequest && width_ > 0) {
       const bool handled = QDialog::event(event);  // not QMessageBox's, which would wrap again
-      KeepLines();
+      Fit();
       return handled;
     }
     return QMessageBox::event(event);
@@ -64,25 +81,62 @@ class LineKeepingMessageBox final : public QMessageBox {
  private:
   QLabel* Text() const { return findChild<QLabel*>(u"qt_msgbox_label"_s); }
 
-  // Changes only what differs, so that the layout request it causes is the last one.
-  void KeepLines() {
-    QLabel* text = Text();
-    if (text->wordWrap()) {
-      text->setWordWrap(false);
+  // What the screen leaves the box inside its frame.
+  QSize Room() const {
+    if (screen() == nullptr) {
+      return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     }
-    const QSize unwrapped = layout()->totalMinimumSize();
-    if (size() != unwrapped) {
-      setFixedSize(unwrapped);
+    const QMargins frame = FrameMargins(*this);
+    return screen()->availableGeometry().size().shrunkBy(frame);
+  }
+
+  // Changes only what differs, so that the layout request it causes is the last one.
+  void Fit() {
+    QLabel* text = Text();
+    if (text->wordWrap() != wrapped_) {
+      text->setWordWrap(wrapped_);
+    }
+    const int height = wrapped_ && layout()->hasHeightForWidth()
+                           ? layout()->totalHeightForWidth(width_)
+                           : layout()->totalMinimumSize().height();
+    if (size() != QSize(width_, height)) {
+      setFixedSize(width_, height);
+      KeepOnScreen(*this);
     }
   }
 
-  bool keepLines_ = false;
+  // Puts the text in a scroll area as much lower than the text as the box is too high.
+  void ScrollTheText(int excess) {
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    QLabel* text = Text();
+    if (grid == nullptr) {
+      return;
+    }
+    const int textHeight = text->heightForWidth(text->width());
+    auto* area = new QScrollArea(this);
+    area->setObjectName(u"scrolledText"_s);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    delete grid->replaceWidget(text, area);
+    area->setWidget(text);
+    area->viewport()->setAutoFillBackground(false);
+    // Whole lines, so that none is cut through at the bottom.
+    const int line = text->fontMetrics().lineSpacing();
+    area->setFixedHeight(std::max((textHeight - excess) / line, 1) * line);
+  }
+
+  bool wrapped_ = false;
+  int width_ = 0;  // 0 until the box is shown
 };
 
 class QtMessageBoxPresenter final : public MessageBoxPresenter {
  public:
   int Present(const MessageBoxRequest& request) override {
     LineKeepingMessageBox box(QApplication::activeWindow());
+    // Its own, as each window has: a theme's fonts for labels and buttons would otherwise go
+    // before the application's.
+    box.setFont(DefaultFormFont());
     box.setWindowTitle(request.Title);
     box.setTextFormat(Qt::PlainText);
     box.setText(ForDisplay(request.Prompt));

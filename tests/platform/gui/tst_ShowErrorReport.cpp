@@ -1,6 +1,10 @@
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -31,6 +35,7 @@ class tst_ShowErrorReport : public QObject {
   void yesEndsTheProgramNoReturns();
   void enterOrEscapeAtTheRealBoxAnswersNo_data();
   void enterOrEscapeAtTheRealBoxAnswersNo();
+  void theRealBoxFitsTheScreen();
 
  private:
   std::unique_ptr<RecordingTerminator> terminator_;
@@ -108,6 +113,52 @@ void tst_ShowErrorReport::enterOrEscapeAtTheRealBoxAnswersNo() {
   QCOMPARE(title, u"ｴﾗｰの通知"_s);
   QCOMPARE(defaultButton, u"いいえ(&N)"_s);
   QVERIFY(terminator_->ExitCodes.isEmpty());
+}
+
+void tst_ShowErrorReport::theRealBoxFitsTheScreen() {
+  // Memory ran out while the calculator read a number: the report's longest lines.
+  runtime::Err() = {7, u"メモリが不足しています。", u"frmMain.cmdKe_Click", 0};
+  QRect box;
+  QRect screen;
+  QRect text;
+  int textNeeds = 0;
+  bool scrollable = false;
+  QList<QRect> buttons;
+  const ModalAnswer answer([&](QWidget& modal) {
+    const auto* label = modal.findChild<QLabel*>(u"qt_msgbox_label"_s);
+    box = modal.frameGeometry();
+    screen = modal.screen()->availableGeometry();
+    text = QRect(label->mapTo(&modal, QPoint()), label->size());
+    // What the text needs of the label's height, wrapped as it is (or not at all).
+    textNeeds = label->wordWrap() ? label->heightForWidth(label->width())
+                                  : label->fontMetrics()
+                                        .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
+                                                      0, label->text())
+                                        .height();
+    // Where the screen is too low for all of it, the text scrolls: as far as it is long.
+    if (const auto* area = modal.findChild<QScrollArea*>()) {
+      scrollable =
+          area->verticalScrollBar()->isVisible() &&
+          area->verticalScrollBar()->maximum() == label->height() - area->viewport()->height();
+      text = QRect(area->mapTo(&modal, QPoint()), area->size());
+    }
+    for (const QPushButton* button : modal.findChildren<QPushButton*>()) {
+      buttons << QRect(button->mapTo(&modal, QPoint()), button->size());
+    }
+    QTest::keyClick(&modal, Qt::Key_Escape);
+  });
+  gui::ShowErrorReport();
+  QCOMPARE(answer.Failure(), QString());
+  qInfo("work area %dx%d, the box %dx%d at %d,%d, its text %d high and needing %d%s",
+        screen.width(), screen.height(), box.width(), box.height(), box.x(), box.y(), text.height(),
+        textNeeds, scrollable ? ", scrolling" : "");
+  QVERIFY2(screen.contains(box), "the box stands partly outside the screen");
+  QVERIFY2(textNeeds <= text.height() || scrollable, "the text is cut off");
+  QVERIFY2(QRect(QPoint(), box.size()).contains(text), "the text lies outside the box");
+  QCOMPARE(buttons.size(), 2);
+  for (const QRect& button : buttons) {
+    QVERIFY2(QRect(QPoint(), box.size()).contains(button), "a button lies outside the box");
+  }
 }
 
 QTEST_MAIN(tst_ShowErrorReport)
