@@ -36,6 +36,8 @@ foreach(entry IN LISTS licence_files)
   install(FILES "${source}" DESTINATION licenses RENAME "${name}")
   list(APPEND licences "licenses/${name}")
 endforeach()
+install(CODE "set(VELTANO_STRIP \"${CMAKE_STRIP}\")")
+install(SCRIPT "${CMAKE_CURRENT_LIST_DIR}/StripKeepingTimes.cmake")
 
 # What the installer checks before it changes anything and what the uninstaller removes:
 # exactly what was installed, in a fixed order. CPack's own list (CPACK_NSIS_DELETE_FILES)
@@ -80,14 +82,3 @@ set(CPACK_NSIS_PACKAGE_NAME "${VELTANO_TITLE}")
 set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/resources/icon/veltano.ico")
 set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/resources/icon/veltano.ico")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
-
-# The compiler's runtime and Qt carry their debugging sections (libstdc++ alone is 23 MB with
-# them): what is installed is stripped.
-install(CODE "
-  file(GLOB_RECURSE binaries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\"
-                             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.exe\")
-  foreach(binary IN LISTS binaries)
-    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${binary}\"
-                    COMMAND_ERROR_IS_FATAL ANY)
-  endforeach()
-")
