@@ -1,7 +1,8 @@
 # Everything the program needs in one folder: veltano.exe, Qt's DLLs and the two plugins it
 # loads, Qt's Japanese texts, the compiler's runtime and a qt.conf that tells Qt to look there.
 # Qt's DLLs stay separate files that a user may replace. `cpack -G NSIS` makes the installer
-# from NSIS.template.in beside this file.
+# from NSIS.template.in beside this file; the portable_zip target (WindowsRelease.cmake) makes
+# the same folder into a zip.
 install(TARGETS veltano RUNTIME DESTINATION .)
 set(qt_dlls
   "${VELTANO_QT_PREFIX}/bin/Qt6Core.dll"
@@ -26,6 +27,7 @@ set(licence_files
   "/usr/share/doc/gcc-mingw-w64-base/copyright=gcc-copyright.txt"
   "/usr/share/doc/mingw-w64-common/copyright=mingw-w64-copyright.txt")
 set(licences "")
+set(licence_sources "")
 foreach(entry IN LISTS licence_files)
   string(REPLACE "=" ";" entry "${entry}")
   list(GET entry 0 source)
@@ -35,6 +37,7 @@ foreach(entry IN LISTS licence_files)
   endif()
   install(FILES "${source}" DESTINATION licenses RENAME "${name}")
   list(APPEND licences "licenses/${name}")
+  list(APPEND licence_sources "${source}")
 endforeach()
 install(CODE "set(VELTANO_STRIP \"${CMAKE_STRIP}\")")
 install(SCRIPT "${CMAKE_CURRENT_LIST_DIR}/StripKeepingTimes.cmake")
@@ -82,3 +85,6 @@ set(CPACK_NSIS_PACKAGE_NAME "${VELTANO_TITLE}")
 set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/resources/icon/veltano.ico")
 set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/resources/icon/veltano.ico")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+
+# The release's time and the portable zip.
+include("${CMAKE_CURRENT_LIST_DIR}/WindowsRelease.cmake")

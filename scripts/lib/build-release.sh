@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds what a release ships from a clean source tree, the same way every time: the Debian
-# package, the program's debugging symbols, veltano.exe and the Windows installer, into OUT.
+# package, the program's debugging symbols, veltano.exe, the Windows installer and the
+# portable zip, into OUT.
 # Whatever the caller's clock, umask, folder or time zone, two builds of one commit give the
 # same bytes: the time is the commit's (SOURCE_DATE_EPOCH, which CPack and the compilers take),
 # files are made with umask 022, the source folder is mapped away in what the compilers write.
@@ -26,6 +27,7 @@ cp build/app/veltano.debug "$out/"
 
 step "$src/scripts/build-qt-mingw.sh"
 step cmake --preset windows --log-level=WARNING -DVELTANO_BUILD_TESTS=OFF
-step cmake --build --preset windows --target veltano
+step cmake --build --preset windows --target veltano portable_zip
 (cd build-windows && step cpack -G NSIS)
-cp build-windows/veltano.exe build-windows/veltano-*-win64.exe "$out/"
+cp build-windows/veltano.exe build-windows/veltano-*-win64.exe build-windows/veltano-*-win64.zip \
+  "$out/"
