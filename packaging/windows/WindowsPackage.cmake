@@ -86,5 +86,5 @@ set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/resources/icon/veltano.ico")
 set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/resources/icon/veltano.ico")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 
-# The release's time and the portable zip.
+# The release's time, the portable zip and the times each shipped file may hold.
 include("${CMAKE_CURRENT_LIST_DIR}/WindowsRelease.cmake")

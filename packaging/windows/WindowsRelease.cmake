@@ -1,6 +1,6 @@
 # What a release of the Windows build holds besides the installer (packaging/windows): the
-# one time of the release and the portable copy veltano-VERSION-win64.zip. Included by
-# WindowsPackage.cmake, whose lists it reads.
+# one time of the release, the portable copy veltano-VERSION-win64.zip, and where each PE file
+# that ships takes its times from. Included by WindowsPackage.cmake, whose lists it reads.
 
 # The time of the release: SOURCE_DATE_EPOCH, which scripts/lib/build-release.sh sets to the
 # commit's; a build without it takes the time of the last commit, or of the version file in a
@@ -30,3 +30,32 @@ add_custom_command(OUTPUT "${VELTANO_PORTABLE_ZIP}"
   COMMENT "Making the portable copy ${package}.zip"
   VERBATIM)
 add_custom_target(portable_zip ALL DEPENDS "${VELTANO_PORTABLE_ZIP}")
+# What CPack stages for makensis: what the installer carries.
+set(VELTANO_INSTALLER_FILES "${PROJECT_BINARY_DIR}/_CPack_Packages/win64/NSIS/${package}"
+    CACHE INTERNAL "What the installer carries")
+
+# For tests/windows/check_release_times, which reads every time in them: veltano.exe, the
+# release's time; Qt's DLLs, the time that Qt's build records for its source
+# (scripts/build-qt-mingw.sh writes it); the compiler's runtime, the times of Debian's files;
+# the installer, those of the NSIS stub it is made from.
+set(times "# file\twhere its times come from (packaging/windows/WindowsRelease.cmake)\n")
+string(APPEND times "${VELTANO_EXE_NAME}.exe\t${VELTANO_RELEASE_TIME}\n")
+foreach(dll IN LISTS qt_dlls qt_platform qt_style)
+  file(RELATIVE_PATH name "${VELTANO_QT_PREFIX}" "${dll}")
+  string(REGEX REPLACE "^(bin|plugins)/" "" name "${name}")
+  string(APPEND times "${name}\tfile:${VELTANO_QT_PREFIX}/.source-date-epoch\n")
+endforeach()
+foreach(dll IN LISTS VELTANO_COMPILER_DLLS)
+  get_filename_component(name "${dll}" NAME)
+  string(APPEND times "${name}\tpe:${dll}\n")
+endforeach()
+find_program(VELTANO_MAKENSIS makensis)
+if(VELTANO_MAKENSIS)
+  # The stub of a solid LZMA, 64-bit, Unicode installer, where this NSIS keeps its stubs.
+  execute_process(COMMAND "${VELTANO_MAKENSIS}" -HDRINFO OUTPUT_VARIABLE nsis_info ERROR_QUIET)
+  if(nsis_info MATCHES "NSISDIR=([^,\n]*)")
+    string(APPEND times "${PROJECT_BINARY_DIR}/${package}.exe"
+           "\tpe:${CMAKE_MATCH_1}/Stubs/lzma_solid-amd64-unicode\n")
+  endif()
+endif()
+file(WRITE "${PROJECT_BINARY_DIR}/release-times.txt" "${times}")
