@@ -42,10 +42,12 @@ suite_packages=(qt6-base-private-dev libx11-dev)     # what the tests are built 
 format_packages=(git clang-format)
 fuzz_packages=(cmake ninja-build g++ clang libclang-rt-14-dev)
 # Qt for Windows is built from Debian's source with the host's Qt tools (dpkg-dev unpacks it);
-# Wine with its 32-bit half, as every Windows x64 has it, and NSIS for the installer.
+# Wine with its 32-bit half, as every Windows x64 has it, and NSIS for the installer; zip for
+# the portable copy; g++ for check_release_times; locales for the Japanese locale Wine needs.
 windows_packages=(
   cmake ninja-build qt6-base-dev qt6-translations-l10n dpkg-dev
   g++-mingw-w64-x86-64 wine wine64 wine32:i386 fonts-wine nsis xvfb x11-utils
+  zip g++ locales
 )
 unit_packages=(
   xvfb x11-utils                                  # the tests of the built program
@@ -55,10 +57,10 @@ unit_packages=(
   lintian devscripts man-db mandoc debootstrap    #   lintian, hardening, manual, fresh root
 )
 reader_packages=(xvfb x11-utils openbox orca speech-dispatcher at-spi2-core dbus xdotool)
-# A release: the Debian package (dpkg-dev, file) and the Windows installer.
+# A release: the Debian package (dpkg-dev, file), the Windows installer and portable zip.
 release_packages=(
   git cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev dpkg-dev file
-  qt6-translations-l10n g++-mingw-w64-x86-64 nsis
+  qt6-translations-l10n g++-mingw-w64-x86-64 nsis zip
 )
 bench_packages=(xvfb x11-utils openbox x11-apps xdotool xclip)
 
@@ -330,7 +332,7 @@ two_release_builds() {  # work
 }
 
 shipped_sums() {  # folder -> SHA256SUMS lines of what a release ships
-  (cd "$1" && sha256sum veltano_*_amd64.deb veltano.exe veltano-*-win64.exe)
+  (cd "$1" && sha256sum veltano_*_amd64.deb veltano.exe veltano-*-win64.exe veltano-*-win64.zip)
 }
 
 # Builds twice, shows both builds' sums, and fails when they differ.
@@ -372,7 +374,8 @@ release() {
   fi
   rm -rf "$dist"
   mkdir -p "$dist"
-  cp "$work/first"/veltano_*_amd64.deb "$work/first"/veltano-*-win64.exe "$dist/"
+  cp "$work/first"/veltano_*_amd64.deb "$work/first"/veltano-*-win64.exe \
+    "$work/first"/veltano-*-win64.zip "$dist/"
   cp "$work/first/veltano.debug" "$dist/veltano-$version-amd64.debug"
   git -C "$root" archive --format=tar --prefix="veltano-$version/" HEAD | gzip -9n \
     >"$dist/veltano-$version.tar.gz"
