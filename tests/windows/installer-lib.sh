@@ -56,7 +56,8 @@ run_silently() {  # program arguments...
   shift
   [ -f "$program" ] || fail "there is no $program"
   status=$(exit_code_of "$(wine_path "$program")" /S "$@")
-  [ "$status" -eq 0 ] || fail "$(basename "$program") $* ran and ended with 0 (it ended with $status)"
+  [ "$status" -eq 0 ] ||
+    fail "$(basename "$program")${*:+ $*} ran and ended with 0 (it ended with $status)"
 }
 
 # In a registry view (64 or 32): the names of the Programs-list entries that are Veltano's.
