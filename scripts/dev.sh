@@ -42,11 +42,13 @@ x_packages="xvfb x11-utils"                                # a headless X server
 unit_packages="$x_packages xdotool icewm weston qt6-wayland qt6-gtk-platformtheme qt6ct
   dpkg-dev file desktop-file-utils appstream lintian devscripts man-db mandoc debootstrap wget"
 # Qt for Windows is built from Debian's source with the host's Qt tools (dpkg-dev unpacks it);
-# the installer with NSIS.
+# the installer with NSIS, the portable copy with Info-ZIP's zip; g++ builds the host tool that
+# reads the times in what ships.
 windows_build_packages="cmake ninja-build qt6-base-dev qt6-translations-l10n dpkg-dev
-  g++-mingw-w64-x86-64 nsis"
-# Wine with its 32-bit half, as every Windows x64 has it.
-wine_packages="wine wine64 wine32:i386 fonts-wine $x_packages"
+  g++-mingw-w64-x86-64 nsis zip g++"
+# Wine with its 32-bit half, as every Windows x64 has it; locales makes the Japanese locale
+# Wine takes its code page from, where the machine has not generated it.
+wine_packages="wine wine64 wine32:i386 fonts-wine locales $x_packages"
 root_packages="debootstrap wget"                           # to make the Debian 13 root
 release_packages="git $run_packages dpkg-dev file $root_packages"
 

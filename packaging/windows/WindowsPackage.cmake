@@ -1,17 +1,21 @@
 # Everything the program needs in one folder: veltano.exe, Qt's DLLs and the two plugins it
 # loads, Qt's Japanese texts, the compiler's runtime and a qt.conf that tells Qt to look there.
 # Qt's DLLs stay separate files that a user may replace. `cpack -G NSIS` makes the installer
-# from NSIS.template.in beside this file.
+# from NSIS.template.in beside this file; the portable_zip target (WindowsRelease.cmake) makes
+# the same folder into a zip.
 install(TARGETS veltano RUNTIME DESTINATION .)
-set(shipped_dlls
+set(qt_dlls
   "${VELTANO_QT_PREFIX}/bin/Qt6Core.dll"
   "${VELTANO_QT_PREFIX}/bin/Qt6Gui.dll"
-  "${VELTANO_QT_PREFIX}/bin/Qt6Widgets.dll"
-  ${VELTANO_COMPILER_DLLS})
+  "${VELTANO_QT_PREFIX}/bin/Qt6Widgets.dll")
+set(qt_platform "${VELTANO_QT_PREFIX}/plugins/platforms/qwindows.dll")
+set(qt_style "${VELTANO_QT_PREFIX}/plugins/styles/qwindowsvistastyle.dll")
+set(qt_translation "${VELTANO_QT_PREFIX}/translations/qtbase_ja.qm")
+set(shipped_dlls ${qt_dlls} ${VELTANO_COMPILER_DLLS})
 install(FILES ${shipped_dlls} DESTINATION .)
-install(FILES "${VELTANO_QT_PREFIX}/plugins/platforms/qwindows.dll" DESTINATION platforms)
-install(FILES "${VELTANO_QT_PREFIX}/plugins/styles/qwindowsvistastyle.dll" DESTINATION styles)
-install(FILES "${VELTANO_QT_PREFIX}/translations/qtbase_ja.qm" DESTINATION translations)
+install(FILES "${qt_platform}" DESTINATION platforms)
+install(FILES "${qt_style}" DESTINATION styles)
+install(FILES "${qt_translation}" DESTINATION translations)
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/qt.conf" DESTINATION .)
 # The terms of what ships beside the program, as their own copyright files give them: Qt's
 # under LGPL-3, the compiler's runtime under GPL-3 with its runtime exception, winpthreads'.
@@ -23,6 +27,7 @@ set(licence_files
   "/usr/share/doc/gcc-mingw-w64-base/copyright=gcc-copyright.txt"
   "/usr/share/doc/mingw-w64-common/copyright=mingw-w64-copyright.txt")
 set(licences "")
+set(licence_sources "")
 foreach(entry IN LISTS licence_files)
   string(REPLACE "=" ";" entry "${entry}")
   list(GET entry 0 source)
@@ -32,28 +37,45 @@ foreach(entry IN LISTS licence_files)
   endif()
   install(FILES "${source}" DESTINATION licenses RENAME "${name}")
   list(APPEND licences "licenses/${name}")
+  list(APPEND licence_sources "${source}")
 endforeach()
+install(CODE "set(VELTANO_STRIP \"${CMAKE_STRIP}\")")
+install(SCRIPT "${CMAKE_CURRENT_LIST_DIR}/StripKeepingTimes.cmake")
 
-# What the uninstaller removes: exactly what was installed, in a fixed order. CPack's own
-# list (CPACK_NSIS_DELETE_FILES) comes in the order the disk returns the staged files, and so
-# would make two builds of one commit two different installers.
-set(installed "${VELTANO_EXE_NAME}.exe" qt.conf platforms/qwindows.dll
+# What the installer checks before it changes anything and what the uninstaller removes:
+# exactly what was installed, in a fixed order. CPack's own list (CPACK_NSIS_DELETE_FILES)
+# comes in the order the disk returns the staged files, and so would make two builds of one
+# commit two different installers.
+set(installed qt.conf platforms/qwindows.dll
     styles/qwindowsvistastyle.dll translations/qtbase_ja.qm ${licences})
 foreach(dll IN LISTS shipped_dlls)
   get_filename_component(name "${dll}" NAME)
   list(APPEND installed "${name}")
 endforeach()
 list(SORT installed)
-set(delete "")
+# The program first: while it runs, it is the file in use that the installer names.
+list(PREPEND installed "${VELTANO_EXE_NAME}.exe")
+set(each_file "")
 foreach(file IN LISTS installed)
   string(REPLACE "/" "\\" file "${file}")
-  string(APPEND delete "  Delete \"$INSTDIR\\${file}\"\n")
+  string(APPEND each_file "  !insertmacro \${MACRO} \"\${FOLDER}\\${file}\"\n")
 endforeach()
+set(each_folder "")
 foreach(folder licenses platforms styles translations)
-  string(APPEND delete "  RMDir \"$INSTDIR\\${folder}\"\n")
+  string(APPEND each_folder "  !insertmacro \${MACRO} \"\${FOLDER}\\${folder}\"\n")
 endforeach()
-set(CPACK_VELTANO_NSIS_DELETE "${delete}")
+set(CPACK_VELTANO_NSIS_EACH_FILE "${each_file}")
+set(CPACK_VELTANO_NSIS_EACH_FOLDER "${each_folder}")
 set(CPACK_VELTANO_EXE_NAME "${VELTANO_EXE_NAME}")
+
+# The installer's and the uninstaller's version information (NSIS gives the uninstaller the
+# installer's), from resources/VersionInfo.cmake as veltano.exe's is; the four numbers are
+# veltano.exe's FILEVERSION.
+set(CPACK_VELTANO_FILE_VERSION
+    "${VELTANO_VERSION_MAJOR}.${VELTANO_VERSION_MINOR}.0.${VELTANO_VERSION_REVISION}")
+set(CPACK_VELTANO_VERSION "${VELTANO_VERSION}")
+set(CPACK_VELTANO_LEGAL_COPYRIGHT "${VELTANO_LEGAL_COPYRIGHT}")
+set(CPACK_VELTANO_SETUP_DESCRIPTION "${VELTANO_TITLE} のセットアップ")
 
 list(APPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}")
 set(CPACK_GENERATOR "NSIS")
@@ -64,13 +86,5 @@ set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/resources/icon/veltano.ico")
 set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/resources/icon/veltano.ico")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 
-# The compiler's runtime and Qt carry their debugging sections (libstdc++ alone is 23 MB with
-# them): what is installed is stripped.
-install(CODE "
-  file(GLOB_RECURSE binaries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\"
-                             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.exe\")
-  foreach(binary IN LISTS binaries)
-    execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${binary}\"
-                    COMMAND_ERROR_IS_FATAL ANY)
-  endforeach()
-")
+# The release's time, the portable zip and the times each shipped file may hold.
+include("${CMAKE_CURRENT_LIST_DIR}/WindowsRelease.cmake")

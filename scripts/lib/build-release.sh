@@ -3,8 +3,9 @@
 #   scripts/lib/build-release.sh linux SOURCE_TREE OUT     the Debian package and the program's
 #                                                          debugging symbols (on Debian 12, so
 #                                                          that the package installs on 12 and 13)
-#   scripts/lib/build-release.sh windows SOURCE_TREE OUT   veltano.exe and the Windows installer
-#                                                          (where Qt for Windows is built: Debian 13)
+#   scripts/lib/build-release.sh windows SOURCE_TREE OUT   veltano.exe, the Windows installer and
+#                                                          the portable zip (where Qt for Windows
+#                                                          is built: Debian 13)
 # Whatever the caller's clock, umask, folder or time zone, two builds of one commit give the
 # same bytes: the time is the commit's (SOURCE_DATE_EPOCH, which CPack and the compilers take;
 # read from git unless the caller gives it), files are made with umask 022, the source folder
@@ -34,9 +35,10 @@ case $part in
   windows)
     step "$src/scripts/build-qt-mingw.sh"
     step cmake --preset windows --log-level=WARNING -DVELTANO_BUILD_TESTS=OFF -DVELTANO_MAP_SOURCE_DIR=ON
-    step cmake --build --preset windows --target veltano
+    step cmake --build --preset windows --target veltano portable_zip
     (cd build-windows && step cpack -G NSIS)
-    cp build-windows/veltano.exe build-windows/veltano-*-win64.exe "$out/"
+    cp build-windows/veltano.exe build-windows/veltano-*-win64.exe build-windows/veltano-*-win64.zip \
+      "$out/"
     ;;
   *)
     echo "usage: $0 linux|windows SOURCE_TREE OUT" >&2

@@ -27,7 +27,7 @@ two_release_builds() {  # work
 }
 
 shipped_sums() {  # folder -> SHA256SUMS lines of what a release ships
-  (cd "$1" && sha256sum veltano_*_amd64.deb veltano.exe veltano-*-win64.exe)
+  (cd "$1" && sha256sum veltano_*_amd64.deb veltano.exe veltano-*-win64.exe veltano-*-win64.zip)
 }
 
 # Builds twice, shows both builds' sums, and fails when they differ or a build failed.
@@ -66,7 +66,8 @@ release() {
   fi
   rm -rf "$dist"
   mkdir -p "$dist"
-  cp "$work/first"/veltano_*_amd64.deb "$work/first"/veltano-*-win64.exe "$dist/"
+  cp "$work/first"/veltano_*_amd64.deb "$work/first"/veltano-*-win64.exe \
+    "$work/first"/veltano-*-win64.zip "$dist/"
   cp "$work/first/veltano.debug" "$dist/veltano-$version-amd64.debug"
   git -C "$root" archive --format=tar --prefix="veltano-$version/" HEAD | gzip -9n \
     >"$dist/veltano-$version.tar.gz"

@@ -8,17 +8,22 @@
 // program; at another scale (the user's LogPixels, 144 dpi for 150 %) it checks that each window
 // has grown by that much, and takes its screenshots. Prints one line per check and exits 0
 // when all held.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-
 #include <cstdio>
 #include <cwchar>
 #include <string>
 #include <vector>
 
+#include "WinProbe.h"
+
 namespace {
+
+using win_probe::FindShown;
+using win_probe::Key;
+using win_probe::Screenshot;
+using win_probe::Type;
+using win_probe::VersionString;
+using win_probe::WaitForWindow;
+using win_probe::WaitUntilGone;
 
 int failures = 0;
 
@@ -32,81 +37,6 @@ void Check(bool ok, const char* what) {
   std::printf("%s: %s\n", ok ? "ok" : "FAILED", what);
   std::fflush(stdout);
   failures += ok ? 0 : 1;
-}
-
-struct Search {
-  const wchar_t* Title;
-  HWND Found = nullptr;
-};
-
-// A visible top-level window whose title is exactly this one: FindWindow would also take
-// other windows whose titles differ only in case.
-BOOL CALLBACK Match(HWND window, LPARAM search) {
-  auto* wanted = reinterpret_cast<Search*>(search);
-  wchar_t title[256] = {};
-  GetWindowTextW(window, title, 256);
-  RECT client{};
-  GetClientRect(window, &client);
-  if (std::wcscmp(title, wanted->Title) == 0 && IsWindowVisible(window) && client.right > 0) {
-    wanted->Found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-HWND FindShown(const wchar_t* title) {
-  Search search{title};
-  EnumWindows(Match, reinterpret_cast<LPARAM>(&search));
-  return search.Found;
-}
-
-HWND WaitForWindow(const wchar_t* title, DWORD timeoutMs = 10000) {
-  const DWORD until = GetTickCount() + timeoutMs;
-  do {
-    if (HWND window = FindShown(title)) {
-      return window;
-    }
-    Sleep(20);
-  } while (GetTickCount() < until);
-  return nullptr;
-}
-
-bool WaitUntilGone(const wchar_t* title, DWORD timeoutMs = 5000) {
-  const DWORD until = GetTickCount() + timeoutMs;
-  while (FindShown(title) != nullptr) {
-    if (GetTickCount() > until) {
-      return false;
-    }
-    Sleep(20);
-  }
-  return true;
-}
-
-void Key(WORD key, bool alt = false) {
-  std::vector<INPUT> inputs;
-  auto add = [&](WORD vk, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = flags;
-    inputs.push_back(input);
-  };
-  if (alt) {
-    add(VK_MENU, 0);
-  }
-  add(key, 0);
-  add(key, KEYEVENTF_KEYUP);
-  if (alt) {
-    add(VK_MENU, KEYEVENTF_KEYUP);
-  }
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  Sleep(150);
-}
-
-void Type(const char* keys) {
-  for (const char* c = keys; *c != '\0'; ++c) {
-    Key(static_cast<WORD>(*c));
-  }
 }
 
 // The pixels of a part of a window's client area, as the screen shows them.
@@ -131,61 +61,6 @@ bool AllOneColour(const std::vector<COLORREF>& pixels) {
     }
   }
   return true;
-}
-
-// The whole virtual desktop as a 24-bit BMP.
-void Screenshot(const std::wstring& directory, const wchar_t* name) {
-  if (directory.empty()) {
-    return;
-  }
-  Sleep(300);
-  const int width = GetSystemMetrics(SM_CXSCREEN);
-  const int height = GetSystemMetrics(SM_CYSCREEN);
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-  BITMAPINFOHEADER info{};
-  info.biSize = sizeof info;
-  info.biWidth = width;
-  info.biHeight = height;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  const auto rowBytes = static_cast<std::size_t>(((width * 3 + 3) / 4) * 4);
-  std::vector<BYTE> bits(rowBytes * static_cast<std::size_t>(height));
-  GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), bits.data(),
-            reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
-  BITMAPFILEHEADER file{};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof file + sizeof info;
-  file.bfSize = file.bfOffBits + static_cast<DWORD>(bits.size());
-  const std::wstring path = directory + L"\\" + name + L".bmp";
-  if (FILE* out = _wfopen(path.c_str(), L"wb")) {
-    std::fwrite(&file, sizeof file, 1, out);
-    std::fwrite(&info, sizeof info, 1, out);
-    std::fwrite(bits.data(), 1, bits.size(), out);
-    std::fclose(out);
-  }
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-}
-
-std::wstring VersionString(const std::wstring& file, const wchar_t* name) {
-  DWORD handle = 0;
-  const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &handle);
-  std::vector<BYTE> data(size);
-  if (size == 0 || !GetFileVersionInfoW(file.c_str(), 0, size, data.data())) {
-    return {};
-  }
-  const std::wstring key = std::wstring(L"\\StringFileInfo\\041104b0\\") + name;
-  wchar_t* value = nullptr;
-  UINT length = 0;
-  if (!VerQueryValueW(data.data(), key.c_str(), reinterpret_cast<void**>(&value), &length)) {
-    return {};
-  }
-  return std::wstring(value, length > 0 ? length - 1 : 0);
 }
 
 // The application manifest the file carries (resource 1 of type RT_MANIFEST), as Windows reads

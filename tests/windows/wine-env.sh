@@ -2,15 +2,37 @@
 # 64-bit prefix that behaves like a quiet Japanese Windows desktop, its virtual desktop, and
 # the registry as 64-bit programs see it.
 
+# Wine takes the Windows locale and code page from the Unix locale: Japanese gives code page 932.
+# env sets it for Wine alone. Wine also reads its command line and names files in that
+# locale's character set, which must therefore exist: without it a Japanese argument or file
+# name comes through with every byte cut to 7 bits. Where the machine has not generated
+# ja_JP.UTF-8 for itself, the prefix gets one of its own (Debian's locales, localedef).
+WINE_JA=(env LC_ALL=ja_JP.UTF-8 wine)
+wine_ja() { "${WINE_JA[@]}" "$@"; }
+
 wine_setup_environment() {  # prefix
   export WINEPREFIX="$1" WINEARCH=win64 WINEDEBUG="${WINEDEBUG:--all}"
   export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+  WINE_JA=(env LC_ALL=ja_JP.UTF-8 wine)
+  if locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
+    return 0
+  fi
+  local locales="$1/.locale"
+  if [ ! -d "$locales/ja_JP.UTF-8" ]; then
+    mkdir -p "$locales"
+    local made
+    made=$(mktemp -d "$locales/.made.XXXXXX")
+    if ! localedef -i ja_JP -f UTF-8 "$made/ja_JP.UTF-8" >/dev/null 2>&1; then
+      echo "wine-env: cannot make the locale ja_JP.UTF-8 (Debian's locales is needed)" >&2
+      rm -rf "$made"
+      return 1
+    fi
+    # Another script may have made it meanwhile; either is whole.
+    mv -T "$made/ja_JP.UTF-8" "$locales/ja_JP.UTF-8" 2>/dev/null || true
+    rm -rf "$made"
+  fi
+  WINE_JA=(env "LOCPATH=$locales" LC_ALL=ja_JP.UTF-8 wine)
 }
-
-# Wine takes the Windows locale and code page from the Unix locale: Japanese gives code page 932.
-# env sets it for Wine alone, as the machine need not have generated it for itself.
-WINE_JA=(env LC_ALL=ja_JP.UTF-8 wine)
-wine_ja() { "${WINE_JA[@]}" "$@"; }
 
 # reg.exe in the registry's 64-bit view, where the 64-bit program and its installer read and
 # write. Where Wine has its 32-bit half, a plain `wine reg` is the 32-bit reg.exe, which sees

@@ -1,0 +1,233 @@
+// Works Veltano's installer or uninstaller as a user does, from inside Wine's virtual desktop:
+// starts it, then takes the steps it is given in turn, keys going in through SendInput.
+//
+//   win_installer_probe [PROGRAM [ARGUMENT]] -- STEP... [--shots DIR]
+//
+// Steps:
+//   window=TITLE     wait for a window with exactly this title and bring it to the front
+//   key=NAME         press enter, escape, tab or space
+//   message          wait for a message box with a 再試行 button; print its title, text and buttons
+//   shot=NAME        save the screen as DIR\NAME.bmp (with --shots)
+//   close=TITLE      close the window TITLE as its close box does, wait until its program ended
+//   button=TEXT      wait until the front window has an enabled button whose caption begins so
+//   gone=TITLE       wait until no window has this title
+//   ended            wait until PROGRAM has ended; print its exit code
+//   version=FILE     print the version information of FILE
+// A step that waits fails within 20 seconds, and the probe with exit code 1; otherwise it
+// exits 0 when every step was taken.
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "WinProbe.h"
+
+namespace {
+
+constexpr DWORD kWaitMs = 20000;
+
+// What the probe started: ended when a step fails, so that nothing is left waiting for keys.
+PROCESS_INFORMATION started{};
+
+void Say(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+[[noreturn]] void Fail(const std::wstring& what) {
+  Say("FAILED: " + win_probe::Utf8(what));
+  if (started.hProcess != nullptr) {
+    TerminateProcess(started.hProcess, 1);
+  }
+  std::exit(1);
+}
+
+std::wstring TextOf(HWND window) {
+  wchar_t text[2048] = {};
+  GetWindowTextW(window, text, 2048);
+  return text;
+}
+
+struct Box {
+  HWND Window = nullptr;
+};
+
+// A message box: a dialog with a 再試行 (IDRETRY) button.
+BOOL CALLBACK FindBox(HWND window, LPARAM found) {
+  HWND retry = GetDlgItem(window, IDRETRY);
+  if (IsWindowVisible(window) && retry != nullptr && IsWindowVisible(retry)) {
+    reinterpret_cast<Box*>(found)->Window = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND WaitForBox() {
+  const DWORD until = GetTickCount() + kWaitMs;
+  do {
+    Box box;
+    EnumWindows(FindBox, reinterpret_cast<LPARAM>(&box));
+    if (box.Window != nullptr) {
+      return box.Window;
+    }
+    Sleep(50);
+  } while (GetTickCount() < until);
+  return nullptr;
+}
+
+BOOL CALLBACK PrintButton(HWND child, LPARAM) {
+  wchar_t kind[32] = {};
+  GetClassNameW(child, kind, 32);
+  if (_wcsicmp(kind, L"Button") == 0 && IsWindowVisible(child)) {
+    Say("  button: " + win_probe::Utf8(TextOf(child)));
+  }
+  return TRUE;
+}
+
+struct ButtonSearch {
+  const wchar_t* Caption;
+  bool Found = false;
+};
+
+BOOL CALLBACK FindButton(HWND child, LPARAM search) {
+  auto* wanted = reinterpret_cast<ButtonSearch*>(search);
+  wchar_t kind[32] = {};
+  GetClassNameW(child, kind, 32);
+  const std::wstring caption = TextOf(child);
+  if (_wcsicmp(kind, L"Button") == 0 && IsWindowVisible(child) && IsWindowEnabled(child) &&
+      caption.rfind(wanted->Caption, 0) == 0) {
+    wanted->Found = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+WORD KeyNamed(const std::wstring& name) {
+  if (name == L"enter") return VK_RETURN;
+  if (name == L"escape") return VK_ESCAPE;
+  if (name == L"tab") return VK_TAB;
+  if (name == L"space") return VK_SPACE;
+  Fail(L"no key is called " + name);
+}
+
+void CloseAndWait(const std::wstring& title) {
+  HWND window = win_probe::WaitForWindow(title.c_str(), kWaitMs);
+  if (window == nullptr) {
+    Fail(L"there is no window " + title + L" to close");
+  }
+  DWORD id = 0;
+  GetWindowThreadProcessId(window, &id);
+  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  if (process == nullptr || WaitForSingleObject(process, kWaitMs) != WAIT_OBJECT_0) {
+    Fail(L"closing " + title + L" ends its program");
+  }
+  DWORD code = 0;
+  GetExitCodeProcess(process, &code);
+  CloseHandle(process);
+  Say("closed " + win_probe::Utf8(title) + ", its program ended with " + std::to_string(code));
+}
+
+void PrintVersion(const std::wstring& file) {
+  Say("version information of " + win_probe::Utf8(file) + ":");
+  for (const wchar_t* name :
+       {L"ProductName", L"FileDescription", L"FileVersion", L"ProductVersion", L"LegalCopyright"}) {
+    Say("  " + win_probe::Utf8(name) + "=" + win_probe::Utf8(win_probe::VersionString(file, name)));
+  }
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  int first = 1;
+  std::vector<std::wstring> program;
+  while (first < argc && std::wcscmp(argv[first], L"--") != 0) {
+    program.emplace_back(argv[first++]);
+  }
+  if (first == argc || program.size() > 2) {
+    Say("usage: win_installer_probe [PROGRAM [ARGUMENT]] -- STEP... [--shots DIR]");
+    return 2;
+  }
+  std::vector<std::wstring> steps(argv + first + 1, argv + argc);
+  std::wstring shots;
+  if (steps.size() >= 2 && steps[steps.size() - 2] == L"--shots") {
+    shots = steps.back();
+    steps.resize(steps.size() - 2);
+  }
+
+  if (!program.empty()) {
+    std::wstring commandLine = L"\"" + program[0] + L"\"";
+    if (program.size() == 2) {
+      commandLine += L" " + program[1];
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessW(program[0].c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &started)) {
+      Fail(L"starting " + commandLine);
+    }
+    Say("started " + win_probe::Utf8(commandLine));
+  }
+
+  for (const std::wstring& step : steps) {
+    const std::size_t equals = step.find(L'=');
+    const std::wstring verb = step.substr(0, equals);
+    const std::wstring value = equals == std::wstring::npos ? L"" : step.substr(equals + 1);
+    if (verb == L"window") {
+      HWND window = win_probe::WaitForWindow(value.c_str(), kWaitMs);
+      if (window == nullptr) {
+        Fail(L"the window " + value + L" appears");
+      }
+      SetForegroundWindow(window);
+      Sleep(300);
+      Say("the window " + win_probe::Utf8(value));
+    } else if (verb == L"key") {
+      win_probe::Key(KeyNamed(value));
+    } else if (verb == L"message") {
+      HWND box = WaitForBox();
+      if (box == nullptr) {
+        Fail(L"a message box with 再試行 appears");
+      }
+      SetForegroundWindow(box);
+      Sleep(300);
+      Say("message box \"" + win_probe::Utf8(TextOf(box)) + "\":");
+      Say(win_probe::Utf8(TextOf(GetDlgItem(box, 0xFFFF))));
+      EnumChildWindows(box, PrintButton, 0);
+    } else if (verb == L"shot") {
+      win_probe::Screenshot(shots, value.c_str());
+    } else if (verb == L"close") {
+      CloseAndWait(value);
+    } else if (verb == L"button") {
+      const DWORD until = GetTickCount() + kWaitMs;
+      ButtonSearch search{value.c_str()};
+      while (!search.Found && GetTickCount() < until) {
+        EnumChildWindows(GetForegroundWindow(), FindButton, reinterpret_cast<LPARAM>(&search));
+        Sleep(100);
+      }
+      if (!search.Found) {
+        Fail(L"a button " + value + L" can be pressed");
+      }
+      Say("the button " + win_probe::Utf8(value));
+    } else if (verb == L"gone") {
+      if (!win_probe::WaitUntilGone(value.c_str(), kWaitMs)) {
+        Fail(L"the window " + value + L" goes");
+      }
+      Say("the window " + win_probe::Utf8(value) + " is gone");
+    } else if (verb == L"ended") {
+      if (started.hProcess == nullptr ||
+          WaitForSingleObject(started.hProcess, kWaitMs) != WAIT_OBJECT_0) {
+        Fail(L"the program ends");
+      }
+      DWORD code = 0;
+      GetExitCodeProcess(started.hProcess, &code);
+      Say("it ended with exit code " + std::to_string(code));
+    } else if (verb == L"version") {
+      PrintVersion(value);
+    } else {
+      Fail(L"no step is called " + step);
+    }
+  }
+  return 0;
+}
