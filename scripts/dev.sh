@@ -85,7 +85,7 @@ stage windows "" "$root_packages" \
   "in the Debian 13 root: Qt 6.8 for Windows, the program and its suite under Wine 10, and its
   installer installed, driven and uninstalled (preset windows, build-windows/)"
 stage reproducible "" "$release_packages" \
-  "two builds of the last commit ship the same .deb, veltano.exe and installer"
+  "two builds of the last commit ship the same .deb, veltano.exe, installer and portable zip"
 # Inside the Debian 13 root, where the windows stage does its work.
 stage windows-here "" "$windows_build_packages $wine_packages" \
   "the windows stage on this machine (Debian 13 only)"
@@ -283,7 +283,7 @@ stage_reproducible() {
   set -e
   rm -rf "$work"
   [ "$status" -eq 0 ] || return "$status"
-  echo "two builds give the same .deb, veltano.exe and installer" >"$figures/reproducible"
+  echo "two builds give the same .deb, veltano.exe, installer and portable zip" >"$figures/reproducible"
 }
 
 # Runs the stages in turn, each in a subshell of its own with set -e, and ends with a line per
