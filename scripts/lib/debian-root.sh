@@ -173,8 +173,11 @@ mount_and_run() {  # root at bind-count binds... env... -- command...
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "${environment[@]}" \
     sh -c 'cd "$0" && exec "$@"' "$at" "$@"
 }
+# The command does not inherit the lock: a process it leaves running (an X server a failed test
+# did not stop) would hold the root against every later run.
 status=0
 unshare --mount --propagation private bash -c "$(declare -f mount_and_run); mount_and_run \"\$@\"" \
-  mount_and_run "$rootdir" "$at" "${#binds[@]}" "${binds[@]}" "${passed[@]}" -- "$@" || status=$?
+  mount_and_run "$rootdir" "$at" "${#binds[@]}" "${binds[@]}" "${passed[@]}" -- "$@" 9>&- ||
+  status=$?
 [ "$scratch" = 0 ] || rm -rf --one-file-system "$inside"
 exit "$status"

@@ -22,6 +22,15 @@ x_session_wait() {  # seconds command...: true once the command succeeds
   done
 }
 
+# A session that did not come up is ended here: its caller has set no trap for it yet, and a
+# server left running would hold the descriptors its starter had open (a lock among them).
+x_session_abandon() {  # why
+  echo "x-session: $1" >&2
+  rm -f "${X_SESSION_NUMBER_FILE:-}"
+  # shellcheck disable=SC2119  # this shell's session, not one kept in a folder
+  x_session_stop
+}
+
 x_session_start() {
   local size=1024x768 manager="" state="" dpi="" number
   while [ $# -gt 0 ]; do
@@ -36,6 +45,10 @@ x_session_start() {
     shift
   done
   command -v Xvfb >/dev/null || { echo "x-session: Xvfb is needed (Debian's xvfb)" >&2; return 2; }
+  if [ -n "$manager" ] && ! command -v "$manager" >/dev/null; then
+    echo "x-session: $manager is needed" >&2
+    return 2
+  fi
   # The server picks a free display and writes its number; it keeps none of our descriptors,
   # so that a test that starts it can end while the server goes on. Without -noreset it would
   # forget the root window's properties (Xft.dpi among them) whenever its last client left.
@@ -45,7 +58,7 @@ x_session_start() {
   X_SESSION_SERVER=$!
   X_SESSION_MANAGER=""
   if ! x_session_wait 10 test -s "$X_SESSION_NUMBER_FILE"; then
-    echo "x-session: Xvfb did not start" >&2
+    x_session_abandon "Xvfb did not start"
     return 1
   fi
   number=$(head -n 1 "$X_SESSION_NUMBER_FILE")
@@ -53,21 +66,20 @@ x_session_start() {
   export DISPLAY=":$number"
   unset XAUTHORITY WAYLAND_DISPLAY
   x_session_wait 10 xprop -root -len 0 _NET_NONE ||
-    { echo "x-session: no X server answers on $DISPLAY" >&2; return 1; }
+    { x_session_abandon "no X server answers on $DISPLAY"; return 1; }
   if [ -n "$dpi" ]; then
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s' "$dpi")"
   fi
   if [ -n "$manager" ]; then
-    command -v "$manager" >/dev/null || { echo "x-session: $manager is needed" >&2; return 2; }
     setsid "$manager" </dev/null >/dev/null 2>&1 &
     X_SESSION_MANAGER=$!
     # A window manager announces itself on the root window once it manages windows; IceWM
     # then puts up its task bar and says what of the screen is left for windows.
     x_session_wait 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-      { echo "x-session: $manager did not start" >&2; return 1; }
+      { x_session_abandon "$manager did not start"; return 1; }
     if [ "$manager" = icewm ]; then
       x_session_wait 10 sh -c 'xprop -root _NET_WORKAREA | grep -q "= "' ||
-        { echo "x-session: icewm gave no work area" >&2; return 1; }
+        { x_session_abandon "icewm gave no work area"; return 1; }
     fi
   fi
   if [ -n "$state" ]; then

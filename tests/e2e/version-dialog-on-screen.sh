@@ -2,7 +2,7 @@
 # Opens the version dialog of the program as a user does (Alt+A in the calculator) and prints
 # where the window manager put it, as the X server has it: its client area, its frame and the
 # screen's work area (the screen less the task bar). Fails when the frame stands partly
-# outside the work area, or when the dialog does not come within seconds.
+# outside the work area, or, saying what it waited for, when a window does not come in time.
 #   version-dialog-on-screen.sh PROGRAM
 # Needs a window manager on $DISPLAY, xdotool, xwininfo and xprop (x11-utils).
 set -u
@@ -11,30 +11,46 @@ program=$1
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
 
-find_window() {  # title pattern -> the window's id, within five seconds
-  tries=50
-  while [ $tries -gt 0 ]; do
-    id=$(xdotool search --name "$1" 2>/dev/null | tail -n 1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    tries=$((tries - 1))
+# Every step waits for what it needs, all of them together for at most 40 seconds: a build
+# with AddressSanitizer on a busy machine takes many seconds to show its windows.
+deadline=$(($(date +%s) + 40))
+within() {  # what-failed command...: runs the command until it succeeds or time is up
+  what=$1
+  shift
+  until "$@"; do
+    [ "$(date +%s)" -lt "$deadline" ] || { echo "$what within 40 seconds"; exit 1; }
     sleep 0.1
   done
-  return 1
 }
 
-calculator=$(find_window '^Veltano$') || { echo "no calculator window"; exit 1; }
-xdotool windowactivate --sync "$calculator" key alt+a
-dialog=$(find_window 'のﾊﾞｰｼﾞｮﾝ情報$') || { echo "no version dialog"; exit 1; }
-# The frame's extents come once the window manager has framed the dialog.
-tries=50
-extents=""
-while [ -z "$extents" ]; do
-  tries=$((tries - 1))
-  [ $tries -gt 0 ] || { echo "the dialog was never framed"; exit 1; }
-  sleep 0.1
-  extents=$(xprop -id "$dialog" _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*$' |
-    tr -d ,)
-done
+shown() {  # title pattern: $found becomes the mapped window of that title
+  found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1)
+  [ -n "$found" ]
+}
+managed() {  # window: the window manager has taken it and shows it
+  xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Normal'
+}
+focused() {  # window: it is the active window and has the keyboard; asks for that otherwise
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] &&
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+  xdotool windowactivate "$1" 2>/dev/null
+  return 1
+}
+framed() {  # window: $extents becomes its frame's left, right, top and bottom
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
+    grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*$' | tr -d ,)
+  [ -n "$extents" ]
+}
+
+within "no calculator window was shown" shown '^Veltano$'
+calculator=$found
+within "the window manager did not take the calculator" managed "$calculator"
+within "the calculator did not get the keyboard" focused "$calculator"
+xdotool key alt+a
+within "no version dialog was shown" shown 'のﾊﾞｰｼﾞｮﾝ情報$'
+dialog=$found
+within "the window manager did not take the version dialog" managed "$dialog"
+within "the version dialog was never framed" framed "$dialog"
 x=$(xwininfo -id "$dialog" | awk '/Absolute upper-left X/ {print $4}')
 y=$(xwininfo -id "$dialog" | awk '/Absolute upper-left Y/ {print $4}')
 width=$(xwininfo -id "$dialog" | awk '/Width:/ {print $2}')

@@ -3,21 +3,36 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
 namespace gui {
 
-// Where a frame of that size goes so that all of it lies in the available area (the screen
-// less the task bars): where it stands when it fits; otherwise moved no further than it must;
-// where it is larger than the area, against the area's top and left edge, so that its caption
-// and its top left corner can be seen.
-QPoint FrameInside(const QRect& frame, const QRect& available);
+// The screen a window is placed on, as Qt gives it in device-independent pixels.
+struct ScreenArea {
+  QRect Available;    // the screen less the task bars
+  QPoint Origin;      // the screen's top left corner, where its logical and device pixels meet
+  qreal Ratio = 1.0;  // device pixels to a logical pixel
+};
+
+// Where a client area of that size goes so that all of its frame lies in the available area
+// (in device pixels, whatever Qt's rounding to logical pixels hid): where it stands when it
+// fits; otherwise moved no further than it must; where it is larger than the area, against the
+// area's top and left edge, so that its caption and its top left corner can be seen.
+QPoint ClientInside(const QRect& client, const QMargins& frame, const ScreenArea& screen);
+
+// The largest client area whose frame fits in the available area, as ClientInside counts.
+QSize ClientRoom(const QMargins& frame, const ScreenArea& screen);
 
 // The frame the window system draws around a top-level window: its own where it has been
 // framed already, otherwise that of the window it belongs to, which the same window manager
 // frames (before it is mapped, X11 tells a window nothing of its frame); none without either.
 QMargins FrameMargins(const QWidget& window);
+
+// The room the screen a top-level window is on leaves its client area inside its frame;
+// unbounded where it is on no screen.
+QSize RoomOnScreen(const QWidget& window);
 
 // Opens a top-level window with its client area at offset from the top left corner of the
 // screen it belongs on (its parent's, or the primary screen), moved into that screen's

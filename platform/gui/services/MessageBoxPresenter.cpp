@@ -8,7 +8,6 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <algorithm>
@@ -82,13 +81,7 @@ class LineKeepingMessageBox final : public QMessageBox {
   QLabel* Text() const { return findChild<QLabel*>(u"qt_msgbox_label"_s); }
 
   // What the screen leaves the box inside its frame.
-  QSize Room() const {
-    if (screen() == nullptr) {
-      return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    }
-    const QMargins frame = FrameMargins(*this);
-    return screen()->availableGeometry().size().shrunkBy(frame);
-  }
+  QSize Room() const { return RoomOnScreen(*this); }
 
   // Changes only what differs, so that the layout request it causes is the last one.
   void Fit() {

@@ -2,38 +2,87 @@
 
 #include "platform/gui/look/ScreenPlacement.h"
 
+Q_DECLARE_METATYPE(gui::ScreenArea)
+
 class tst_ScreenPlacement : public QObject {
   Q_OBJECT
 
  private slots:
   void keepsAFrameInsideTheAvailableArea_data();
   void keepsAFrameInsideTheAvailableArea();
+  void leavesTheRoomTheAreaHas_data();
+  void leavesTheRoomTheAreaHas();
 };
 
+namespace {
+
+gui::ScreenArea Area(QRect available, qreal ratio = 1.0, QPoint origin = {}) {
+  return {available, origin, ratio};
+}
+
+}  // namespace
+
 void tst_ScreenPlacement::keepsAFrameInsideTheAvailableArea_data() {
-  QTest::addColumn<QRect>("frame");
-  QTest::addColumn<QRect>("available");
+  QTest::addColumn<QRect>("client");
+  QTest::addColumn<QMargins>("frame");
+  QTest::addColumn<gui::ScreenArea>("screen");
   QTest::addColumn<QPoint>("placed");
+  const QMargins thin(5, 24, 5, 5);
+  const QRect xga(0, 0, 1024, 738);  // 1024 x 768 less a task bar at the bottom
   const QRect hd(0, 0, 1920, 1020);  // 1920 x 1080 less a task bar at the bottom
+  // At ratios of 2 and 3 the figures Qt gave for IceWM's 4-pixel frame (5 on Debian 12) and its
+  // work area of 1024 x 727 and 1920 x 1020 device pixels, and the dialog of 382 x 321.
+  const QRect dialog(156, 129, 382, 321);
   // clang-format off
-  QTest::newRow("fits: stays")                      << QRect(156, 107, 384, 345)   << QRect(0, 0, 1024, 738)  << QPoint(156, 107);
-  QTest::newRow("fits exactly: stays")              << QRect(0, 0, 1024, 738)      << QRect(0, 0, 1024, 738)  << QPoint(0, 0);
-  QTest::newRow("below the bottom: up")             << QRect(466, 364, 1150, 988)  << hd                      << QPoint(466, 32);
-  QTest::newRow("past the right: left")             << QRect(900, 10, 200, 100)    << QRect(0, 0, 1024, 738)  << QPoint(824, 10);
-  QTest::newRow("past both: up and left")           << QRect(900, 700, 200, 100)   << QRect(0, 0, 1024, 738)  << QPoint(824, 638);
-  QTest::newRow("above and left of it: in")         << QRect(-20, -5, 200, 100)    << QRect(0, 0, 1024, 738)  << QPoint(0, 0);
-  QTest::newRow("taller than the area: its top")    << QRect(100, 50, 400, 900)    << QRect(0, 0, 1024, 738)  << QPoint(100, 0);
-  QTest::newRow("wider than the area: its left")    << QRect(100, 50, 1100, 300)   << QRect(0, 0, 1024, 738)  << QPoint(0, 50);
-  QTest::newRow("a task bar above: below it")       << QRect(156, 10, 384, 345)    << QRect(0, 30, 1024, 738) << QPoint(156, 30);
-  QTest::newRow("a second screen: on it")           << QRect(2000, 900, 400, 300)  << QRect(1920, 0, 1280, 1024) << QPoint(2000, 724);
+  QTest::newRow("fits: stays")                   << QRect(161, 131, 374, 316)  << thin       << Area(xga)                                              << QPoint(161, 131);
+  QTest::newRow("fits exactly: stays")           << QRect(5, 24, 1014, 709)    << thin       << Area(xga)                                              << QPoint(5, 24);
+  QTest::newRow("below the bottom: up")          << QRect(471, 388, 1140, 959) << thin       << Area(hd)                                               << QPoint(471, 56);
+  QTest::newRow("past the right: left")          << QRect(905, 34, 190, 71)    << thin       << Area(xga)                                              << QPoint(829, 34);
+  QTest::newRow("past both: up and left")        << QRect(905, 724, 190, 71)   << thin       << Area(xga)                                              << QPoint(829, 662);
+  QTest::newRow("above and left of it: in")      << QRect(-15, 19, 190, 71)    << thin       << Area(xga)                                              << QPoint(5, 24);
+  QTest::newRow("taller than the area: its top") << QRect(105, 74, 390, 871)   << thin       << Area(xga)                                              << QPoint(105, 24);
+  QTest::newRow("wider than the area: its left") << QRect(105, 74, 1090, 271)  << thin       << Area(xga)                                              << QPoint(5, 74);
+  QTest::newRow("a task bar above: below it")    << QRect(161, 34, 374, 316)   << thin       << Area(QRect(0, 30, 1024, 738))                          << QPoint(161, 54);
+  QTest::newRow("a second screen: on it")        << QRect(2005, 924, 390, 271) << thin       << Area(QRect(1920, 0, 1280, 1024), 1.0, QPoint(1920, 0)) << QPoint(2005, 748);
+  QTest::newRow("no frame: to the very edge")    << QRect(900, 700, 200, 100)  << QMargins() << Area(xga)                                              << QPoint(824, 638);
+  // 727 device pixels are 363.5 logical ones, given as 364: the frame's bottom at 364 stood at
+  // 728. Its sides of 2 may be 4 device pixels, of 3 as many as 6.
+  QTest::newRow("ratio 2: a half pixel of area") << dialog << QMargins(2, 12, 2, 2) << Area(QRect(0, 0, 512, 364), 2.0) << QPoint(127, 40);
+  QTest::newRow("ratio 2: half-pixel sides")     << dialog << QMargins(3, 12, 3, 3) << Area(QRect(0, 0, 512, 364), 2.0) << QPoint(126, 39);
+  // A side of 4 device pixels is 1.33 logical ones, given as 1.
+  QTest::newRow("ratio 3: a third of a side")       << dialog                    << QMargins(1, 8, 1, 1) << Area(QRect(0, 0, 640, 340), 3.0) << QPoint(156, 17);
+  QTest::newRow("ratio 3: too tall, below the top") << QRect(10, 10, 100, 400)   << QMargins(1, 8, 1, 1) << Area(QRect(0, 0, 640, 340), 3.0) << QPoint(10, 9);
+  // At 1.25 the window's own place and height are rounded too: at 522 its 62 pixels would be
+  // 653 + 78 device pixels, and its frame's bottom one past the 735 the area may have.
+  QTest::newRow("ratio 1.25: its own rounding") << QRect(100, 600, 100, 62) << QMargins(4, 19, 4, 4) << Area(QRect(0, 0, 819, 588), 1.25) << QPoint(100, 521);
+  QTest::newRow("ratio 2, fits: stays")         << dialog                   << QMargins(2, 12, 2, 2) << Area(QRect(0, 0, 960, 520), 2.0)  << QPoint(156, 129);
   // clang-format on
 }
 
 void tst_ScreenPlacement::keepsAFrameInsideTheAvailableArea() {
-  QFETCH(QRect, frame);
-  QFETCH(QRect, available);
+  QFETCH(QRect, client);
+  QFETCH(QMargins, frame);
+  QFETCH(gui::ScreenArea, screen);
   QFETCH(QPoint, placed);
-  QCOMPARE(gui::FrameInside(frame, available), placed);
+  QCOMPARE(gui::ClientInside(client, frame, screen), placed);
+}
+
+void tst_ScreenPlacement::leavesTheRoomTheAreaHas_data() {
+  QTest::addColumn<QMargins>("frame");
+  QTest::addColumn<gui::ScreenArea>("screen");
+  QTest::addColumn<QSize>("room");
+  // clang-format off
+  QTest::newRow("ratio 1: the area less the frame")     << QMargins(5, 24, 5, 5) << Area(QRect(0, 0, 800, 570))      << QSize(790, 541);
+  QTest::newRow("ratio 2: a half pixel less")           << QMargins(2, 12, 2, 2) << Area(QRect(0, 0, 400, 286), 2.0) << QSize(395, 271);
+  QTest::newRow("ratio 2, no frame: a half pixel less") << QMargins()            << Area(QRect(0, 0, 400, 300), 2.0) << QSize(399, 299);
+  // clang-format on
+}
+
+void tst_ScreenPlacement::leavesTheRoomTheAreaHas() {
+  QFETCH(QMargins, frame);
+  QFETCH(gui::ScreenArea, screen);
+  QFETCH(QSize, room);
+  QCOMPARE(gui::ClientRoom(frame, screen), room);
 }
 
 QTEST_GUILESS_MAIN(tst_ScreenPlacement)
