@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QOperatingSystemVersion>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <memory>
 
@@ -45,6 +47,9 @@ class tst_StartApplication : public QObject {
   void readsTheUsersNumberSigns();
   void speaksJapaneseInQtsOwnButtons();
   void givesMessageBoxesTheWindowsFontAndIcon();
+#ifdef _WIN32
+  void drawsInWindowsVisualStyles();
+#endif
   void connectsTheVersionButtonToTheDialog();
   void reportsAnErrorThatEscapesAHandler();
   void cleanupTestCase();
@@ -87,6 +92,19 @@ void tst_StartApplication::givesMessageBoxesTheWindowsFontAndIcon() {
   QCOMPARE(QApplication::font().pointSizeF(), 9.0);
   QVERIFY(!QApplication::windowIcon().isNull());
 }
+
+#ifdef _WIN32
+// Also where Qt would choose its windows11 style: the suite runs this again with Wine saying
+// that it is Windows 11.
+void tst_StartApplication::drawsInWindowsVisualStyles() {
+  if (qEnvironmentVariable("VELTANO_WINDOWS_VERSION") == u"win11"_s) {
+    QVERIFY(QOperatingSystemVersion::current() >= QOperatingSystemVersion::Windows11);
+  }
+  QCOMPARE(QApplication::style()->name(), u"windowsvista"_s);
+  // The style is chosen for Qt alone: the programs Veltano starts do not inherit the choice.
+  QVERIFY(!qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE"));
+}
+#endif
 
 void tst_StartApplication::connectsTheVersionButtonToTheDialog() {
   QString caption;
