@@ -10,7 +10,7 @@ set(shipped_dlls
   ${VELTANO_COMPILER_DLLS})
 install(FILES ${shipped_dlls} DESTINATION .)
 install(FILES "${VELTANO_QT_PREFIX}/plugins/platforms/qwindows.dll" DESTINATION platforms)
-install(FILES "${VELTANO_QT_PREFIX}/plugins/styles/qwindowsvistastyle.dll" DESTINATION styles)
+install(FILES "${VELTANO_QT_PREFIX}/plugins/styles/qmodernwindowsstyle.dll" DESTINATION styles)
 install(FILES "${VELTANO_QT_PREFIX}/translations/qtbase_ja.qm" DESTINATION translations)
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/qt.conf" DESTINATION .)
 # The terms of what ships beside the program, as their own copyright files give them: Qt's
@@ -19,7 +19,7 @@ set(licence_files
   "${CMAKE_CURRENT_LIST_DIR}/licenses.txt=README.txt"
   "/usr/share/common-licenses/LGPL-3=LGPL-3.txt"
   "/usr/share/common-licenses/GPL-3=GPL-3.txt"
-  "/usr/share/doc/libqt6core6/copyright=qt6-base-copyright.txt"
+  "/usr/share/doc/libqt6core6t64/copyright=qt6-base-copyright.txt"
   "/usr/share/doc/gcc-mingw-w64-base/copyright=gcc-copyright.txt"
   "/usr/share/doc/mingw-w64-common/copyright=mingw-w64-copyright.txt")
 set(licences "")
@@ -38,7 +38,7 @@ endforeach()
 # list (CPACK_NSIS_DELETE_FILES) comes in the order the disk returns the staged files, and so
 # would make two builds of one commit two different installers.
 set(installed "${VELTANO_EXE_NAME}.exe" qt.conf platforms/qwindows.dll
-    styles/qwindowsvistastyle.dll translations/qtbase_ja.qm ${licences})
+    styles/qmodernwindowsstyle.dll translations/qtbase_ja.qm ${licences})
 foreach(dll IN LISTS shipped_dlls)
   get_filename_component(name "${dll}" NAME)
   list(APPEND installed "${name}")
