@@ -42,10 +42,12 @@ suite_packages=(qt6-base-private-dev libx11-dev)     # what the tests are built 
 format_packages=(git clang-format)
 fuzz_packages=(cmake ninja-build g++ clang libclang-rt-14-dev)
 # Qt for Windows is built from Debian's source with the host's Qt tools (dpkg-dev unpacks it);
-# Wine with its 32-bit half, as every Windows x64 has it, and NSIS for the installer.
+# Wine with its 32-bit half, as every Windows x64 has it, and NSIS for the installer. Wine
+# takes Ume P Gothic, the face the Windows program falls back to, from the machine's fonts.
 windows_packages=(
   cmake ninja-build qt6-base-dev qt6-translations-l10n dpkg-dev
   g++-mingw-w64-x86-64 wine wine64 wine32:i386 fonts-wine nsis xvfb x11-utils
+  fonts-horai-umefont
 )
 unit_packages=(
   xvfb x11-utils                                  # the tests of the built program
