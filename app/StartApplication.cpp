@@ -11,6 +11,7 @@
 #include "platform/gui/errors/UntrappedError.h"
 #include "platform/gui/look/DesktopColours.h"
 #include "platform/gui/look/Fonts.h"
+#include "platform/gui/look/VisualStyle.h"
 #include "platform/gui/services/ProcessTerminator.h"
 #include "platform/gui/services/QtText.h"
 #include "platform/gui/services/QtTranslation.h"
@@ -23,6 +24,7 @@ std::unique_ptr<gui::Application> StartApplication(int& argc, char** argv,
   std::unique_ptr<gui::Application> app;
   {
     const gui::StartupFailureExit clearly;
+    const gui::VisualStyleByDefault visualStyle;
     app = std::make_unique<gui::Application>(argc, argv);
   }
 #ifndef _WIN32

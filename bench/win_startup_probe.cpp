@@ -82,6 +82,12 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("usage: win_startup_probe NAME SETTLE_MS PROGRAM.EXE\n");
     return 2;
   }
+  // Aware of each monitor's DPI, as the programs it measures are: it reads their pixels, which
+  // Windows would otherwise scale back to 96 dpi for it.
+  if (!SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) {
+    std::printf("error=not DPI-aware (%lu)\n", GetLastError());
+    return 1;
+  }
   const wchar_t* title = argv[1];
   const int settleMs = _wtoi(argv[2]);
   const std::wstring program = argv[3];

@@ -10,8 +10,9 @@ else()
 endif()
 set(VELTANO_QT_MINGW "${VELTANO_CACHE_DIR}/qt-mingw/current" CACHE PATH "Qt built for Windows")
 if(NOT EXISTS "${VELTANO_QT_MINGW}/lib/cmake/Qt6/Qt6Config.cmake")
-  message(FATAL_ERROR "There is no Qt for Windows at ${VELTANO_QT_MINGW}. "
-                      "Build it first: scripts/build-qt-mingw.sh (5 minutes on 15 cores, 29 on 2).")
+  message(FATAL_ERROR "There is no Qt for Windows at ${VELTANO_QT_MINGW}. Build it first, "
+                      "in a Debian 13 root: scripts/build-qt-mingw.sh (7 minutes with 8 jobs, "
+                      "20 on 2 cores).")
 endif()
 # Packages come from the find root only (the toolchain file), so Qt's prefix joins it.
 list(APPEND CMAKE_FIND_ROOT_PATH "${VELTANO_QT_MINGW}")

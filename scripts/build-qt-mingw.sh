@@ -21,12 +21,21 @@ cxx=x86_64-w64-mingw32-g++-posix
 log() { echo "build-qt-mingw: $*" >&2; }
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+# The options below are those that fit Qt 6.8 (Debian 13's); the Windows build uses no other.
+if dpkg --compare-versions "$version" lt 6.8; then
+  log "Qt for Windows is built from Debian 13's qt6-base (6.8); this machine's Qt tools are" \
+    "$version. scripts/dev.sh windows builds it in a Debian 13 root."
+  exit 1
+fi
 translations_version=$(dpkg-query -W -f='${Version}' qt6-translations-l10n)
 
 # Only what Veltano uses: Core, Gui, Widgets and Test; the windows and offscreen platforms and
-# the windowsvista style. Images are BMP and PNG, which Gui reads itself.
+# the style plug-in (qmodernwindowsstyle: windowsvista and windows11). Images are BMP and PNG,
+# which Gui reads itself. Built as a unity build (up to 32 sources to a compiler run): with the
+# parts left out below it halves the compiler's work, which is most of what a CI runner's first
+# test run on 2 cores waits for.
 configure_options=(
-  -release -shared -nomake tests -nomake examples
+  -release -shared -nomake tests -nomake examples -unity-build
   -no-opengl -no-dbus -no-icu -no-glib -no-zstd
   -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz -qt-pcre
   -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport
@@ -34,12 +43,32 @@ configure_options=(
   -no-feature-jpeg -no-feature-gif -no-feature-ico
   # Debian's source removes the Wintab headers.
   -no-feature-tabletevent
-  # The windows plugin of 6.4 refers to the DirectWrite font database, which Gui only
-  # compiles together with Direct2D.
-  -no-feature-direct2d -no-feature-directwrite3
+  # Direct2D and DirectWrite stay: in 6.8 the windows plug-in's font database needs both
+  # (without direct2d its DirectWrite loader is an incomplete type, without directwrite
+  # IDWriteFontFace is unknown). Only the second platform plug-in drawn with Direct2D goes.
+  -no-feature-direct2d1_1
+  # Parts of Core and Gui that nothing in Veltano reaches: no MIME type is looked up, no other
+  # calendar, document format or memory shared between processes is used.
+  -no-feature-mimetype-database -no-feature-sharedmemory -no-feature-systemsemaphore
+  -no-feature-jalalicalendar -no-feature-hijricalendar -no-feature-islamiccivilcalendar
+  -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
+  -no-feature-pdf -no-feature-movie -no-feature-sessionmanager -no-feature-systemtrayicon
+  -no-feature-undocommand -no-feature-undostack -no-feature-undogroup
+  # Widgets that the windows and message boxes do not use. The style plug-in needs the input
+  # dialog's header, the command-link button, the graphics, list, tree and text views.
+  -no-feature-undoview -no-feature-mdiarea -no-feature-calendarwidget -no-feature-datetimeedit
+  -no-feature-colordialog -no-feature-fontdialog -no-feature-filedialog -no-feature-wizard
+  -no-feature-dockwidget -no-feature-toolbox -no-feature-lcdnumber -no-feature-dial
+  -no-feature-keysequenceedit -no-feature-fscompleter -no-feature-columnview
+  -no-feature-datawidgetmapper -no-feature-splashscreen -no-feature-fontcombobox
+  -no-feature-errormessage -no-feature-progressdialog -no-feature-syntaxhighlighter
+  -no-feature-textbrowser
+  # The test library's model tester and batch runner, which the suite does not use.
+  -no-feature-itemmodeltester -no-feature-batch_test_support
 )
-# What this script does to the source beyond configuring it: no minimal platform plugin.
-recipe="drop-minimal-plugin-1"
+# What this script does to the source beyond configuring it: no minimal platform plugin; the
+# source folder mapped away and the time fixed (below).
+recipe="drop-minimal-plugin-1 source-date-epoch-1 file-prefix-map-1"
 
 key_text=$(printf '%s\n' "$version" "$translations_version" "$recipe" "${configure_options[@]}" \
   "$("$cxx" --version | head -n 1)" "$(sha256sum "$toolchain" | cut -d' ' -f1)")
@@ -52,7 +81,7 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
-log "building Qt $version for Windows into $prefix ($jobs jobs; measured: 5 min on 15 cores, 29 on 2)"
+log "building Qt $version for Windows into $prefix ($jobs jobs; measured: 7 min with 8 jobs, 20 on 2 cores)"
 work="$cache/qt-mingw/work-$key"
 rm -rf "$work" "$prefix"
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources"
@@ -95,11 +124,24 @@ src="$work/source"
 sed -i 's/^\( *\)add_subdirectory(minimal)$/\1# not needed by Veltano/' \
   "$src/src/plugins/platforms/CMakeLists.txt"
 
+# Qt for Windows is a function of its inputs alone, so that every machine that builds it gets
+# the same bytes, and a release's DLLs do not depend on when, where or after which command Qt
+# was built. Its one time is the date of the source package's last changelog entry: without
+# it the linker writes the link time into each DLL's header and export table (and Qt 6.4's
+# Qt6Core carried the build's time in its gzip-compressed MIME database). The source and build
+# folders, which the cache's path is part of, are mapped to one name in what the compiler
+# writes (Qt6Test.dll keeps its source files' paths for its assertions).
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$src/debian/changelog" -STimestamp)
+export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8
+umask 022
+prefix_map="-ffile-prefix-map=$work=/qt-mingw-build"
+
 start=$SECONDS
 mkdir -p "$work/build"
 (cd "$work/build" && "$src/configure" -prefix "$prefix" "${configure_options[@]}" \
   -qt-host-path /usr -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$work/configure.log" 2>&1 ||
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_C_FLAGS="$prefix_map" -DCMAKE_CXX_FLAGS="$prefix_map") >"$work/configure.log" 2>&1 ||
   { tail -n 40 "$work/configure.log" >&2; exit 1; }
 cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 ||
   { tail -n 40 "$work/build.log" >&2; exit 1; }
@@ -109,6 +151,9 @@ cmake --install "$work/build" >/dev/null
 # the same on every platform.
 mkdir -p "$prefix/translations"
 cp /usr/share/qt6/translations/qtbase_ja.qm "$prefix/translations/"
+
+# The time the build took its dates from, for the checks of what a release ships.
+echo "$SOURCE_DATE_EPOCH" >"$prefix/.source-date-epoch"
 
 log "built in $((SECONDS - start)) s; $(du -sh "$prefix" | cut -f1) installed"
 rm -rf "$work"

@@ -48,8 +48,9 @@ unit_packages="$x_packages xdotool icewm openbox weston qt6-wayland qt6-gtk-plat
 windows_build_packages="cmake ninja-build qt6-base-dev qt6-translations-l10n dpkg-dev
   g++-mingw-w64-x86-64 nsis zip g++"
 # Wine with its 32-bit half, as every Windows x64 has it; locales makes the Japanese locale
-# Wine takes its code page from, where the machine has not generated it.
-wine_packages="wine wine64 wine32:i386 fonts-wine locales $x_packages"
+# Wine takes its code page from, where the machine has not generated it; Ume P Gothic is the
+# Japanese face Wine finds through fontconfig for the windows and the texts-fit test.
+wine_packages="wine wine64 wine32:i386 fonts-wine fonts-horai-umefont locales $x_packages"
 root_packages="debootstrap wget"                           # to make the Debian 13 root
 release_packages="git $run_packages dpkg-dev file $root_packages"
 

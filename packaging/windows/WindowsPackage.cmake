@@ -9,7 +9,7 @@ set(qt_dlls
   "${VELTANO_QT_PREFIX}/bin/Qt6Gui.dll"
   "${VELTANO_QT_PREFIX}/bin/Qt6Widgets.dll")
 set(qt_platform "${VELTANO_QT_PREFIX}/plugins/platforms/qwindows.dll")
-set(qt_style "${VELTANO_QT_PREFIX}/plugins/styles/qwindowsvistastyle.dll")
+set(qt_style "${VELTANO_QT_PREFIX}/plugins/styles/qmodernwindowsstyle.dll")
 set(qt_translation "${VELTANO_QT_PREFIX}/translations/qtbase_ja.qm")
 set(shipped_dlls ${qt_dlls} ${VELTANO_COMPILER_DLLS})
 install(FILES ${shipped_dlls} DESTINATION .)
@@ -23,7 +23,7 @@ set(licence_files
   "${CMAKE_CURRENT_LIST_DIR}/licenses.txt=README.txt"
   "/usr/share/common-licenses/LGPL-3=LGPL-3.txt"
   "/usr/share/common-licenses/GPL-3=GPL-3.txt"
-  "/usr/share/doc/libqt6core6/copyright=qt6-base-copyright.txt"
+  "/usr/share/doc/libqt6core6t64/copyright=qt6-base-copyright.txt"
   "/usr/share/doc/gcc-mingw-w64-base/copyright=gcc-copyright.txt"
   "/usr/share/doc/mingw-w64-common/copyright=mingw-w64-copyright.txt")
 set(licences "")
@@ -47,7 +47,7 @@ install(SCRIPT "${CMAKE_CURRENT_LIST_DIR}/StripKeepingTimes.cmake")
 # comes in the order the disk returns the staged files, and so would make two builds of one
 # commit two different installers.
 set(installed qt.conf platforms/qwindows.dll
-    styles/qwindowsvistastyle.dll translations/qtbase_ja.qm ${licences})
+    styles/qmodernwindowsstyle.dll translations/qtbase_ja.qm ${licences})
 foreach(dll IN LISTS shipped_dlls)
   get_filename_component(name "${dll}" NAME)
   list(APPEND installed "${name}")

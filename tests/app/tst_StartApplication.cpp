@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QLabel>
+#include <QOperatingSystemVersion>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <memory>
 
@@ -52,6 +54,9 @@ class tst_StartApplication : public QObject {
   void staysLeftToRightUnderReverse();
   void keepsTheDesignFontOnceTheLoopRuns();
   void keepsTheDesignFontWhenTheThemeChangesIt();
+#ifdef _WIN32
+  void drawsInWindowsVisualStyles();
+#endif
   void connectsTheVersionButtonToTheDialog();
   void reportsAnErrorThatEscapesAHandler();
   void cleanupTestCase();
@@ -139,6 +144,18 @@ void tst_StartApplication::CheckTheDesignFont() {
   QCOMPARE(face, gothic);
   QCOMPARE(size, 9.0);
 }
+#ifdef _WIN32
+// Also where Qt would choose its windows11 style: the suite runs this again with Wine saying
+// that it is Windows 11.
+void tst_StartApplication::drawsInWindowsVisualStyles() {
+  if (qEnvironmentVariable("VELTANO_WINDOWS_VERSION") == u"win11"_s) {
+    QVERIFY(QOperatingSystemVersion::current() >= QOperatingSystemVersion::Windows11);
+  }
+  QCOMPARE(QApplication::style()->name(), u"windowsvista"_s);
+  // The style is chosen for Qt alone: the programs Veltano starts do not inherit the choice.
+  QVERIFY(!qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE"));
+}
+#endif
 
 void tst_StartApplication::connectsTheVersionButtonToTheDialog() {
   QString caption;

@@ -132,6 +132,10 @@ class tst_TextsFitTheirFields : public QObject {
 };
 
 void tst_TextsFitTheirFields::initTestCase() {
+#ifdef _WIN32
+  // Measured in the style the Windows program draws in (gui::VisualStyleByDefault).
+  QCOMPARE(QApplication::style()->name(), u"windowsvista"_s);
+#endif
   face_ = QFontInfo(gui::DefaultFormFont()).family();
   qInfo("drawn in %s at %g logical dpi, %g device pixels to a pixel", face_.toUtf8().constData(),
         QGuiApplication::primaryScreen()->logicalDotsPerInch(), qApp->devicePixelRatio());

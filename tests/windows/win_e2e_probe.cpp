@@ -93,26 +93,36 @@ struct Splash {
   RECT Client{};  // on the screen
 };
 
-// The splash: the first window of the program with the client area 331 x 200, at scale.
+// The splash: the first window of the program with the client area 331 x 200, at scale. It
+// stands only while the calculator loads, a few milliseconds under Wine 10, and may go while
+// it is read: a reading that a window gone or changed meanwhile has torn is not taken.
 BOOL CALLBACK FindSplash(HWND window, LPARAM found) {
   auto* splash = reinterpret_cast<Splash*>(found);
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
-  RECT client{};
-  GetClientRect(window, &client);
-  if (process == splash->Process && IsWindowVisible(window) && client.right == Scaled(331) &&
-      client.bottom == Scaled(200)) {
-    wchar_t title[256] = {};
-    GetWindowTextW(window, title, 256);
-    splash->Window = window;
-    splash->Title = title;
-    splash->Style = GetWindowLongPtrW(window, GWL_STYLE);
-    POINT corner{0, 0};
-    ClientToScreen(window, &corner);
-    splash->Client = {corner.x, corner.y, corner.x + client.right, corner.y + client.bottom};
-    return FALSE;
+  if (process != splash->Process) {
+    return TRUE;
   }
-  return TRUE;
+  const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+  RECT client{};
+  POINT corner{0, 0};
+  if ((style & WS_VISIBLE) == 0 || !GetClientRect(window, &client) ||
+      !ClientToScreen(window, &corner) || client.right != Scaled(331) ||
+      client.bottom != Scaled(200)) {
+    return TRUE;
+  }
+  wchar_t title[256] = {};
+  GetWindowTextW(window, title, 256);
+  POINT again{0, 0};
+  if (GetWindowLongPtrW(window, GWL_STYLE) != style || !ClientToScreen(window, &again) ||
+      again.x != corner.x || again.y != corner.y) {
+    return TRUE;
+  }
+  splash->Window = window;
+  splash->Title = title;
+  splash->Style = style;
+  splash->Client = {corner.x, corner.y, corner.x + client.right, corner.y + client.bottom};
+  return FALSE;
 }
 
 bool ToolStarted(const std::wstring& tool) {
@@ -129,6 +139,13 @@ bool ToolStarted(const std::wstring& tool) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  // Aware of each monitor's DPI, as Veltano is: Windows would otherwise show this program the
+  // other windows' sizes scaled back to 96 dpi, and a window at 150 % would read as 100 %.
+  if (!SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) {
+    std::printf("FAILED: the probe could not declare itself DPI-aware (error %lu)\n",
+                GetLastError());
+    return 1;
+  }
   std::wstring shots;
   for (int i = 3; i + 1 < argc; i += 2) {
     if (std::wcscmp(argv[i], L"--scale") == 0) {
@@ -190,7 +207,10 @@ int wmain(int argc, wchar_t** argv) {
       EnumWindows(FindSplash, reinterpret_cast<LPARAM>(&splash));
     }
     calculator = FindShown(L"Veltano");
-    Sleep(2);
+    // Without a pause until the splash is found: it may stand for less than one.
+    if (splash.Window != nullptr) {
+      Sleep(2);
+    }
   }
   std::printf("splash client area %ld x %ld\n", Scaled(331), Scaled(200));
   Check(splash.Window != nullptr, "a splash of 331 x 200 at scale shows first");

@@ -51,6 +51,15 @@ wine_set_dpi() {  # dpi
   wine_reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
     </dev/null >/dev/null 2>&1
 }
+# The Windows version that Wine reports to programs, as winecfg sets it: win11 for Windows 11;
+# without one, Wine's default (Windows 10).
+wine_set_windows_version() {  # [version]
+  if [ -n "${1:-}" ]; then
+    wine_reg add 'HKCU\Software\Wine' /v Version /d "$1" /f </dev/null >/dev/null 2>&1
+  else
+    wine_reg delete 'HKCU\Software\Wine' /v Version /f </dev/null >/dev/null 2>&1 || true
+  fi
+}
 # The colours (the Colors key), saved to a file and put back from it.
 wine_save_colours() {  # file
   wine_reg export 'HKCU\Control Panel\Colors' "$(wine_path "$1")" /y </dev/null >/dev/null 2>&1
