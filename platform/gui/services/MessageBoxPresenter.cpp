@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "platform/gui/services/MessageBoxAccessible.h"
 #include "platform/gui/services/QtText.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/ServiceSlot.h"
@@ -82,6 +83,7 @@ class LineKeepingMessageBox final : public QMessageBox {
 class QtMessageBoxPresenter final : public MessageBoxPresenter {
  public:
   int Present(const MessageBoxRequest& request) override {
+    ReadMessageBoxesAsText();
     LineKeepingMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(request.Title);
     box.setTextFormat(Qt::PlainText);

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -21,6 +22,22 @@ using namespace Qt::StringLiterals;
 using testing_support::ModalAnswer;
 using testing_support::RecordingMessageBox;
 using testing_support::RecordingTerminator;
+
+namespace {
+
+// What a screen reader finds of a box: its role, its name, and its own text.
+QString ScreenReaderReads(QMessageBox& box) {
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&box);
+  if (read == nullptr) {
+    return u"nothing"_s;
+  }
+  QAccessibleTextInterface* text = read->textInterface();
+  return (read->role() == QAccessible::AlertMessage ? u"alert "_s : u"not an alert "_s) +
+         read->text(QAccessible::Name) + u": "_s +
+         (text != nullptr ? text->text(0, text->characterCount()) : u"no text"_s);
+}
+
+}  // namespace
 
 class tst_GuiServices : public QObject {
   Q_OBJECT
@@ -59,6 +76,7 @@ void tst_GuiServices::realBoxShowsWhatTheFlagsSay() {
   QStringList shownButtons;
   QString shownDefault;
   QString shownText;
+  QString readAs;
   bool iconOnAButton = false;
   const ModalAnswer press([&](QWidget& modal) {
     auto* box = qobject_cast<QMessageBox*>(&modal);
@@ -71,6 +89,7 @@ void tst_GuiServices::realBoxShowsWhatTheFlagsSay() {
     shownButtons.sort();
     shownDefault = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
     shownText = box->text();
+    readAs = ScreenReaderReads(*box);
     QTest::keyClick(box, Qt::Key_Return);
   });
   QCOMPARE(gui::MsgBox(u"一行目\r\n二行目"_s, flags, u"題"_s), answer);
@@ -80,6 +99,9 @@ void tst_GuiServices::realBoxShowsWhatTheFlagsSay() {
   QCOMPARE(shownButtons, buttons);
   QCOMPARE(shownDefault, defaultButton);
   QCOMPARE(shownText, u"一行目\n二行目"_s);
+#ifndef _WIN32
+  QCOMPARE(readAs, u"alert 題: 一行目\n二行目"_s);
+#endif
   QVERIFY(!iconOnAButton);
 }
 
