@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# What the real Orca speaks while a user works the program, captured to a file: Orca 43 with
-# speech-dispatcher, whose output module writes each utterance to a file instead of a sound
-# card, on an Xvfb display with its own D-Bus session and accessibility bus.
+# What the real Orca speaks while a user works the program, captured to a file: Orca (43 on
+# Debian 12, 48 on Debian 13) with speech-dispatcher, whose output module writes each utterance
+# to a file instead of a sound card, on an Xvfb display with its own D-Bus session and
+# accessibility bus.
 #   tests/screenreader/orca-speaks.sh [build dir]     (needs orca, speech-dispatcher, xdotool)
-# Prints what was spoken after each step and checks that "=" was followed by the result.
+# Prints what was spoken after each step and checks that "=" was followed by the result. With
+# ORCA_SPEAKS_LOGS=DIR, speech-dispatcher's log, its output module's and Orca's debug output
+# are kept in DIR.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${1:-$root/build}
@@ -20,7 +23,12 @@ if [ "${ORCA_SPEAKS_INNER:-}" != 1 ]; then
 fi
 
 home=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
+logs=${ORCA_SPEAKS_LOGS:-}
+keep_logs() {
+  [ -n "$logs" ] || return 0
+  cp -r "$XDG_RUNTIME_DIR/speech-dispatcher/log/." "$logs/" 2>/dev/null || true
+}
+trap 'kill $(jobs -p) 2>/dev/null || true; keep_logs; rm -rf "$home"' EXIT
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
 export XDG_RUNTIME_DIR="$home/run" LANG=ja_JP.UTF-8 LC_ALL=C.UTF-8
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher/modules" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -36,20 +44,38 @@ AddModule "capture" "sd_generic" "capture.conf"
 DefaultModule capture
 DefaultLanguage "ja"
 CONF
+# The generic module puts the text into a bash command line in place of $DATA, escaping only
+# single quotes, so between single quotes any text is written as it came. A command that fails
+# (a double quote or backquote of the text leaving the line open) makes the module end itself,
+# and nothing more is spoken. A charset other than "utf-8" makes the module recode the text
+# into a copy of its own (UTF-8 to UTF8 leaves the words as they are): speech-dispatcher 0.12's
+# module, when it does not recode, keeps a pointer to the text of a single key or character
+# (Orca 48 sends typed digits so) that is freed before it is read, and writes whatever bytes
+# are there by then. Orca 48 asks for the language of LC_ALL: C.UTF-8 gives "c".
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/capture.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \\"\\\$DATA\\" >> $spoken"
-GenericLanguage "ja" "ja" "utf-8"
-GenericLanguage "en" "en" "utf-8"
-GenericLanguage "c" "c" "utf-8"
+GenericExecuteSynth "printf '%s\\\\n' '\\\$DATA' >> $spoken"
+GenericLanguage "ja" "ja" "UTF8"
+GenericLanguage "en" "en" "UTF8"
+GenericLanguage "c" "c" "UTF8"
 AddVoice "ja" "MALE1" "ja"
 AddVoice "en" "MALE1" "en"
 CONF
+orca_options=(--replace)
+orca_output=/dev/null
+if [ -n "$logs" ]; then
+  mkdir -p "$logs"
+  printf 'LogLevel 5\nLogDir "%s"\n' "$logs" >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+  echo "Debug 1" >>"$XDG_CONFIG_HOME/speech-dispatcher/modules/capture.conf"
+  orca_options+=(--debug-file="$logs/orca.debug")
+  orca_output="$logs/orca.out"
+fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 sleep 1
 gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>/dev/null || true
-orca --replace >/dev/null 2>&1 &
-
+orca "${orca_options[@]}" >"$orca_output" 2>&1 &
+echo "spoken by Orca $(orca --version 2>/dev/null | grep -o -m 1 '[0-9][0-9.]*' | head -n 1)," \
+  "$(speech-dispatcher --version 2>/dev/null | head -n 1)"
 
 # Waits until what Orca has spoken since the last step holds the text (Orca writes half-width
 # katakana in full width), then prints it; a step whose words never come fails the run.
