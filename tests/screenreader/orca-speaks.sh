@@ -4,9 +4,9 @@
 # to a file instead of a sound card, on an Xvfb display with its own D-Bus session and
 # accessibility bus.
 #   tests/screenreader/orca-speaks.sh [build dir]     (needs orca, speech-dispatcher, xdotool)
-# Prints what was spoken after each step and checks that "=" was followed by the result. With
-# ORCA_SPEAKS_LOGS=DIR, speech-dispatcher's log, its output module's and Orca's debug output
-# are kept in DIR.
+# Prints what was spoken after each step and checks that "=" was followed by the result and
+# that the error box was read with its text. With ORCA_SPEAKS_LOGS=DIR, speech-dispatcher's
+# log, its output module's and Orca's debug output are kept in DIR.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${1:-$root/build}
@@ -77,41 +77,76 @@ orca "${orca_options[@]}" >"$orca_output" 2>&1 &
 echo "spoken by Orca $(orca --version 2>/dev/null | grep -o -m 1 '[0-9][0-9.]*' | head -n 1)," \
   "$(speech-dispatcher --version 2>/dev/null | head -n 1)"
 
-# Waits until what Orca has spoken since the last step holds the text (Orca writes half-width
-# katakana in full width), then prints it; a step whose words never come fails the run.
+# Waits until what Orca has spoken since the last step holds a line for each pattern, in any
+# order (an extended regular expression for one line, whose spaces at the end do not count; Orca
+# writes half-width katakana in full width), then prints it; a step whose words never come
+# fails the run. What the step heard is in $heard.
 lines=0
 failed=0
-step() {  # title expected-text [seconds]
-  local title=$1 expected=$2 waited=0
-  while ! tail -n +"$((lines + 1))" "$spoken" | grep -qF -- "$expected"; do
+heard=
+since_last_step() { tail -n +"$((lines + 1))" "$spoken" | sed 's/[[:space:]]*$//'; }
+step() {  # title pattern... (waits ${seconds:-10} seconds)
+  local title=$1 pattern missing waited=0
+  shift
+  while :; do
+    missing=
+    for pattern in "$@"; do
+      since_last_step | grep -qE -- "$pattern" || { missing=$pattern; break; }
+    done
+    [ -n "$missing" ] || break
     sleep 0.2
     waited=$((waited + 1))
-    if [ "$waited" -gt $((${3:-10} * 5)) ]; then
-      echo "== $title: NOT SPOKEN: $expected"
+    if [ "$waited" -gt $((${seconds:-10} * 5)) ]; then
+      echo "== $title: NOT SPOKEN: $missing"
       failed=1
       break
     fi
   done
   sleep 0.5
   echo "== $title"
-  tail -n +"$((lines + 1))" "$spoken" | sed 's/^/   /'
+  heard=$(since_last_step)
+  sed 's/^/   /' <<<"$heard"
   lines=$(wc -l <"$spoken")
 }
 
-step "Orca starts" "Screen reader on" 20
+seconds=20 step "Orca starts" "Screen reader on"
 "$veltano" 2>"$home/veltano.log" &
+window=
 for _ in $(seq 100); do
-  window=$(xdotool search --name '^Veltano$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+  window=$(xdotool search --name '^Veltano$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
   sleep 0.05
 done
+[ -n "$window" ] || { echo "orca-speaks: no window named Veltano came"; exit 1; }
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 step "start" "割られる数"
-xdotool type 7; xdotool key Tab; xdotool type 2; xdotool key Return
-step "7, Tab, 2, Enter" "3 余り 1"
+# One key at a time, each once its words have come: Orca speaks the events in the order they
+# came, and keys sent at once leave it to speak a focus that has gone. Each digit typed is
+# echoed: Orca 43 sends it as text, Orca 48 as a key.
+xdotool type 7
+step "7" "^7$"
+xdotool key Tab
+step "Tab" "割る数"
+xdotool type 2
+step "2" "^2$"
+xdotool key Return
+step "Enter" "3 余り 1"
 xdotool key Return
 step "Enter again: the same result" "3 余り 1"
-xdotool key shift+Tab; xdotool key BackSpace; xdotool key Return
-step "an empty dividend and Enter" "割られる数を入力してください。"
+xdotool key shift+Tab
+step "Shift+Tab" "割られる数"
+xdotool key BackSpace
+step "BackSpace: an empty dividend" "^backspace$"
+xdotool key Return
+step "Enter" "^alert エラー2" "割られる数を入力してください。" "^OK (push )?button"
+# The box's text belongs between its title and its button, once: what Orca reads for the box
+# itself, not what it would read of the main window's fields.
+box=$(sed -n -E '/^alert エラー2/,/^OK (push )?button/p' <<<"$heard" | grep -v -x 'return' |
+  paste -s -d ' ' -)
+echo "the error box was read: $box"
+if [ "$(grep -o '割られる数を入力してください。' <<<"$box" | wc -l)" -ne 1 ]; then
+  echo "== the box's text was not read once between its title and its button"
+  failed=1
+fi
 xdotool key Return
 step "Enter at the box" "割られる数"
 xdotool key alt+a
