@@ -73,9 +73,10 @@ fi
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 sleep 1
 gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>/dev/null || true
-orca "${orca_options[@]}" >"$orca_output" 2>&1 &
+# Asked before Orca starts: "orca --replace" ends every other orca, one asked its version too.
 echo "spoken by Orca $(orca --version 2>/dev/null | grep -o -m 1 '[0-9][0-9.]*' | head -n 1)," \
   "$(speech-dispatcher --version 2>/dev/null | head -n 1)"
+orca "${orca_options[@]}" >"$orca_output" 2>&1 &
 
 # Waits until what Orca has spoken since the last step holds a line for each pattern, in any
 # order (an extended regular expression for one line, whose spaces at the end do not count; Orca
