@@ -13,9 +13,20 @@ QList<ScreenReaderLog::Told>& Log() {
 }
 
 void Record(QAccessibleEvent* event) {
-  if (QAccessibleInterface* object = event->accessibleInterface()) {
-    Log().append({event->type(), object->role(), object->text(QAccessible::Name)});
+  QAccessibleInterface* object = event->accessibleInterface();
+  if (object == nullptr) {
+    return;
   }
+  ScreenReaderLog::Told told{
+      event->type(), object->role(), object->text(QAccessible::Name), {}, false};
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  if (event->type() == QAccessible::Announcement) {
+    const auto* announcement = static_cast<QAccessibleAnnouncementEvent*>(event);
+    told.Message = announcement->message();
+    told.Polite = announcement->politeness() == QAccessible::AnnouncementPoliteness::Polite;
+  }
+#endif
+  Log().append(told);
 }
 
 // Accessibility is on when the platform says a screen reader listens; a test says it here.
@@ -44,9 +55,15 @@ const QList<ScreenReaderLog::Told>& ScreenReaderLog::Events() const { return Log
 QStringList ScreenReaderLog::Notifications() const {
   QStringList names;
   for (const Told& item : Log()) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (item.Event == QAccessible::Announcement && item.Polite) {
+      names << item.Message;
+    }
+#else
     if (item.Role == QAccessible::Notification && item.Event == QAccessible::ObjectShow) {
       names << item.Name;
     }
+#endif
   }
   return names;
 }

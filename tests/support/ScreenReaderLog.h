@@ -15,6 +15,9 @@ class ScreenReaderLog {
     QAccessible::Event Event;
     QAccessible::Role Role;
     QString Name;
+    // What an announcement (Qt 6.8 and later) says, and whether it waits for what is being said.
+    QString Message;
+    bool Polite = false;
   };
 
   ScreenReaderLog();
@@ -23,7 +26,8 @@ class ScreenReaderLog {
   ScreenReaderLog& operator=(const ScreenReaderLog&) = delete;
 
   const QList<Told>& Events() const;
-  // What was said without the focus moving: the names of notifications that became showing.
+  // What was said without the focus moving, after what was being said: from Qt 6.8 on the
+  // messages of polite announcements, before it the names of notifications that became showing.
   QStringList Notifications() const;
 };
 

@@ -1,12 +1,16 @@
 #include "platform/gui/widgets/Announcement.h"
 
 #include <QAccessible>
-#include <QAccessibleObject>
 #include <QWidget>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleObject>
+#endif
 
 namespace gui {
 namespace {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 class AnnouncementAccessible final : public QAccessibleObject {
  public:
   explicit AnnouncementAccessible(Announcement& announcement)
@@ -35,23 +39,35 @@ QAccessibleInterface* AnnouncementFactory(const QString&, QObject* object) {
   }
   return nullptr;
 }
+#endif
 
 }  // namespace
 
 Announcement::Announcement(QWidget& window) : QObject(&window), window_(window) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   static const bool installed = [] {
     QAccessible::installFactory(AnnouncementFactory);
     return true;
   }();
   Q_UNUSED(installed);
+#endif
 }
 
 void Announcement::Announce(const QString& text) {
   text_ = text;
-  if (QAccessible::isActive()) {
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+  if (!QAccessible::isActive()) {
+    return;
   }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  // The window's own element: a screen reader finds it in the tree, and on Windows it has the
+  // window handle that places it.
+  QAccessibleAnnouncementEvent announced(&window_, text);
+  announced.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+  QAccessible::updateAccessibility(&announced);
+#else
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+#endif
 }
 
 }  // namespace gui
