@@ -79,9 +79,9 @@ echo "spoken by Orca $(orca --version 2>/dev/null | grep -o -m 1 '[0-9][0-9.]*' 
 orca "${orca_options[@]}" >"$orca_output" 2>&1 &
 
 # Waits until what Orca has spoken since the last step holds a line for each pattern, in any
-# order (an extended regular expression for one line, whose spaces at the end do not count; Orca
-# writes half-width katakana in full width), then prints it; a step whose words never come
-# fails the run. What the step heard is in $heard.
+# order (an extended regular expression for one line, whose spaces at the end do not count;
+# speech-dispatcher hands half-width katakana to its module in full width), then prints it; a
+# step whose words never come fails the run. What the step heard is in $heard.
 lines=0
 failed=0
 heard=
@@ -138,6 +138,7 @@ step "Shift+Tab" "割られる数"
 xdotool key BackSpace
 step "BackSpace: an empty dividend" "^backspace$"
 xdotool key Return
+# Orca 43 calls the box's button a "push button", Orca 48 a "button".
 step "Enter" "^alert エラー2" "割られる数を入力してください。" "^OK (push )?button"
 # The box's text belongs between its title and its button, once: what Orca reads for the box
 # itself, not what it would read of the main window's fields.
