@@ -28,7 +28,34 @@ keep_logs() {
   [ -n "$logs" ] || return 0
   cp -r "$XDG_RUNTIME_DIR/speech-dispatcher/log/." "$logs/" 2>/dev/null || true
 }
-trap 'kill $(jobs -p) 2>/dev/null || true; keep_logs; rm -rf "$home"' EXIT
+# What this script started goes before its folder does: Orca and the program first, as Orca
+# on its way out starts a speech-dispatcher of its own where it finds none; then the rest.
+# speech-dispatcher's module goes on writing what was queued for a while after Orca has gone.
+orca_pid=
+veltano_pid=
+stop() {  # pid...
+  local waited=0
+  [ $# -gt 0 ] || return 0
+  kill "$@" 2>/dev/null || true
+  while kill -0 "$@" 2>/dev/null && [ "$waited" -lt 50 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  if [ -n "$logs" ] && [ -n "$orca_pid" ] && kill -0 "$orca_pid" 2>/dev/null; then
+    # An Orca that does not end is stuck: with PYTHONFAULTHANDLER, SIGABRT writes where each
+    # of its threads is to orca.out.
+    kill -ABRT "$orca_pid" 2>/dev/null || true
+    sleep 1
+  fi
+  kill -KILL "$@" 2>/dev/null || true
+}
+stop_all() {
+  # shellcheck disable=SC2046,SC2086
+  stop $orca_pid $veltano_pid
+  # shellcheck disable=SC2046
+  stop $(jobs -p)
+}
+trap 'stop_all; keep_logs; rm -rf "$home" || true' EXIT
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
 export XDG_RUNTIME_DIR="$home/run" LANG=ja_JP.UTF-8 LC_ALL=C.UTF-8
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher/modules" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -62,21 +89,32 @@ AddVoice "en" "MALE1" "en"
 CONF
 orca_options=(--replace)
 orca_output=/dev/null
+speechd_output=/dev/null
 if [ -n "$logs" ]; then
   mkdir -p "$logs"
   printf 'LogLevel 5\nLogDir "%s"\n' "$logs" >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
   echo "Debug 1" >>"$XDG_CONFIG_HOME/speech-dispatcher/modules/capture.conf"
   orca_options+=(--debug-file="$logs/orca.debug")
   orca_output="$logs/orca.out"
+  speechd_output="$logs/speech-dispatcher.out"
 fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 sleep 1
+# speech-dispatcher started here, not by Orca, so that it ends with the script.
+speech-dispatcher --run-single --timeout 0 >"$speechd_output" 2>&1 &
+for _ in $(seq 50); do
+  [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
+  sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] ||
+  { echo "orca-speaks: speech-dispatcher did not start"; exit 1; }
 gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>/dev/null || true
 # Asked before Orca starts: "orca --replace" ends every other orca, one asked its version too.
 echo "spoken by Orca $(orca --version 2>/dev/null | grep -o -m 1 '[0-9][0-9.]*' | head -n 1)," \
   "$(speech-dispatcher --version 2>/dev/null | head -n 1)"
-orca "${orca_options[@]}" >"$orca_output" 2>&1 &
+PYTHONFAULTHANDLER=${logs:+1} orca "${orca_options[@]}" >"$orca_output" 2>&1 &
+orca_pid=$!
 
 # Waits until what Orca has spoken since the last step holds a line for each pattern, in any
 # order (an extended regular expression for one line, whose spaces at the end do not count;
@@ -112,6 +150,7 @@ step() {  # title pattern... (waits ${seconds:-10} seconds)
 
 seconds=20 step "Orca starts" "Screen reader on"
 "$veltano" 2>"$home/veltano.log" &
+veltano_pid=$!
 window=
 for _ in $(seq 100); do
   window=$(xdotool search --name '^Veltano$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
