@@ -113,13 +113,19 @@ gsettings set org.gnome.desktop.interface toolkit-accessibility true 2>/dev/null
 # Asked before Orca starts: "orca --replace" ends every other orca, one asked its version too.
 echo "spoken by Orca $(orca --version 2>/dev/null | grep -o -m 1 '[0-9][0-9.]*' | head -n 1)," \
   "$(speech-dispatcher --version 2>/dev/null | head -n 1)"
-PYTHONFAULTHANDLER=${logs:+1} orca "${orca_options[@]}" >"$orca_output" 2>&1 &
+# Orca 48 on X11 watches keys by itself (XInput), so the program may act on a key before Orca
+# has seen it: Enter opens the error box, Orca finds the box active when it comes to the key,
+# reads it, and then stops its own speech for that key, cutting off the box's text (1 run in
+# 13). Through AT-SPI's registry, as Orca 43 always takes keys, Qt hands a key to the program
+# only once Orca has seen it.
+ATSPI_USE_LEGACY_DEVICE=1 PYTHONFAULTHANDLER=${logs:+1} orca "${orca_options[@]}" >"$orca_output" 2>&1 &
 orca_pid=$!
 
 # Waits until what Orca has spoken since the last step holds a line for each pattern, in any
-# order (an extended regular expression for one line, whose spaces at the end do not count;
-# speech-dispatcher hands half-width katakana to its module in full width), then prints it; a
-# step whose words never come fails the run. What the step heard is in $heard.
+# order (an extended regular expression for one line, whose spaces at the end and letter case
+# do not count: Orca 43 and Orca 48 name keys "backspace" and "BackSpace"; speech-dispatcher
+# hands half-width katakana to its module in full width), then prints it; a step whose words
+# never come fails the run. What the step heard is in $heard.
 lines=0
 failed=0
 heard=
@@ -130,7 +136,7 @@ step() {  # title pattern... (waits ${seconds:-10} seconds)
   while :; do
     missing=
     for pattern in "$@"; do
-      since_last_step | grep -qE -- "$pattern" || { missing=$pattern; break; }
+      since_last_step | grep -qiE -- "$pattern" || { missing=$pattern; break; }
     done
     [ -n "$missing" ] || break
     sleep 0.2
@@ -181,7 +187,7 @@ xdotool key Return
 step "Enter" "^alert エラー2" "割られる数を入力してください。" "^OK (push )?button"
 # The box's text belongs between its title and its button, once: what Orca reads for the box
 # itself, not what it would read of the main window's fields.
-box=$(sed -n -E '/^alert エラー2/,/^OK (push )?button/p' <<<"$heard" | grep -v -x 'return' |
+box=$(sed -n -E '/^alert エラー2/,/^OK (push )?button/p' <<<"$heard" | grep -v -i -x 'return' |
   paste -s -d ' ' -)
 echo "the error box was read: $box"
 if [ "$(grep -o '割られる数を入力してください。' <<<"$box" | wc -l)" -ne 1 ]; then
