@@ -233,10 +233,16 @@ stage_unit() {
 }
 
 stage_reader() {
-  "$root/tests/screenreader/orca-speaks.sh" "$build" | tee "$build/orca.log"
-  echo "$(orca --version 2>/dev/null | head -n 1) spoke the result after each \"=\": $(sed -n \
-    's/^the result was spoken //p' "$build/orca.log"); the error box's text: $(sed -n \
-    's/^the error box was read //p' "$build/orca.log")" >"$figures/reader"
+  local status=0
+  # Speech-dispatcher's log, its output module's and Orca's debug output stay in orca-logs/.
+  rm -rf "$build/orca-logs"
+  ORCA_SPEAKS_LOGS="$build/orca-logs" "$root/tests/screenreader/orca-speaks.sh" "$build" |
+    tee "$build/orca.log" || status=$?
+  echo "$(sed -n 's/^spoken by \(Orca [0-9.]*\),.*/\1/p' "$build/orca.log") spoke the result after" \
+    "each \"=\": $(sed -n 's/^the result was spoken //p' "$build/orca.log"); the error box:" \
+    "$(sed -n 's/^the error box was read: //p' "$build/orca.log")" >"$figures/reader"
+  [ "$status" -eq 0 ] || echo "what speech-dispatcher and Orca logged: $build/orca-logs/"
+  return "$status"
 }
 
 stage_windows_here() {

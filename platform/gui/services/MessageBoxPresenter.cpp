@@ -14,6 +14,7 @@
 
 #include "platform/gui/look/Fonts.h"
 #include "platform/gui/look/ScreenPlacement.h"
+#include "platform/gui/services/MessageBoxAccessible.h"
 #include "platform/gui/services/QtText.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/ServiceSlot.h"
@@ -126,6 +127,7 @@ class LineKeepingMessageBox final : public QMessageBox {
 class QtMessageBoxPresenter final : public MessageBoxPresenter {
  public:
   int Present(const MessageBoxRequest& request) override {
+    ReadMessageBoxesAsText();
     LineKeepingMessageBox box(QApplication::activeWindow());
     // Its own, as each window has: a theme's fonts for labels and buttons would otherwise go
     // before the application's.

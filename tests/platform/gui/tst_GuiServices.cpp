@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -24,6 +25,8 @@ using testing_support::ModalAnswer;
 using testing_support::RecordingMessageBox;
 using testing_support::RecordingTerminator;
 
+namespace {
+
 // Desktop themes put pictures on standard buttons (a tick on OK); the program's boxes must not
 // show them, so the suite runs with a style that asks for them.
 class StyleWithButtonIcons final : public QProxyStyle {
@@ -36,6 +39,20 @@ class StyleWithButtonIcons final : public QProxyStyle {
     return QProxyStyle::styleHint(hint, option, widget, data);
   }
 };
+
+// What a screen reader finds of a box: its role, its name, and its own text.
+QString ScreenReaderReads(QMessageBox& box) {
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&box);
+  if (read == nullptr) {
+    return u"nothing"_s;
+  }
+  QAccessibleTextInterface* text = read->textInterface();
+  return (read->role() == QAccessible::AlertMessage ? u"alert "_s : u"not an alert "_s) +
+         read->text(QAccessible::Name) + u": "_s +
+         (text != nullptr ? text->text(0, text->characterCount()) : u"no text"_s);
+}
+
+}  // namespace
 
 class tst_GuiServices : public QObject {
   Q_OBJECT
@@ -76,6 +93,7 @@ void tst_GuiServices::realBoxShowsWhatTheFlagsSay() {
   QStringList shownButtons;
   QString shownDefault;
   QString shownText;
+  QString readAs;
   bool iconOnAButton = false;
   const ModalAnswer press([&](QWidget& modal) {
     auto* box = qobject_cast<QMessageBox*>(&modal);
@@ -88,6 +106,7 @@ void tst_GuiServices::realBoxShowsWhatTheFlagsSay() {
     shownButtons.sort();
     shownDefault = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
     shownText = box->text();
+    readAs = ScreenReaderReads(*box);
     QTest::keyClick(box, Qt::Key_Return);
   });
   QCOMPARE(gui::MsgBox(u"一行目\r\n二行目"_s, flags, u"題"_s), answer);
@@ -97,6 +116,9 @@ void tst_GuiServices::realBoxShowsWhatTheFlagsSay() {
   QCOMPARE(shownButtons, buttons);
   QCOMPARE(shownDefault, defaultButton);
   QCOMPARE(shownText, u"一行目\n二行目"_s);
+#ifndef _WIN32
+  QCOMPARE(readAs, u"alert 題: 一行目\n二行目"_s);
+#endif
   QVERIFY(!iconOnAButton);
 }
 
