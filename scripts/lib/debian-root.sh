@@ -175,9 +175,15 @@ mount_and_run() {  # root at bind-count binds... env... -- command...
 }
 # The command does not inherit the lock: a process it leaves running (an X server a failed test
 # did not stop) would hold the root against every later run.
+# Inside a root (a root of this script's, whose namespace is private already: a Debian 12 root
+# that runs the Debian 13 stages), / is no mount point and its propagation cannot be changed;
+# the namespace then keeps it, and what is left in the caller's is unmounted after the run.
+propagation=private
+mountpoint -q / || propagation=unchanged
 status=0
-unshare --mount --propagation private bash -c "$(declare -f mount_and_run); mount_and_run \"\$@\"" \
+unshare --mount --propagation "$propagation" bash -c "$(declare -f mount_and_run); mount_and_run \"\$@\"" \
   mount_and_run "$rootdir" "$at" "${#binds[@]}" "${binds[@]}" "${passed[@]}" -- "$@" 9>&- ||
   status=$?
+[ "$propagation" = private ] || unmount_all
 [ "$scratch" = 0 ] || rm -rf --one-file-system "$inside"
 exit "$status"
