@@ -323,9 +323,11 @@ run_stages() {  # stage...
     else
       outcome[$stage]=FAILED
       failed=$((failed + 1))
-      # A stage that failed before it had a figure: its last words.
+      # A stage that failed before it had a figure: its last words, or its status where it said
+      # nothing (grep finding no line must not end dev.sh before its summary).
       [ -s "$figures/$stage" ] ||
-        grep -av '^[[:space:]]*$' "$logs/$stage.log" | tail -n 1 | cut -c1-100 >"$figures/$stage"
+        { grep -av '^[[:space:]]*$' "$logs/$stage.log" ||
+          echo "ended with $status, saying nothing"; } | tail -n 1 | cut -c1-100 >"$figures/$stage"
     fi
     seconds[$stage]=$((SECONDS - start))
   done
