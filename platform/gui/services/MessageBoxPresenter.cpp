@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -124,11 +125,42 @@ class LineKeepingMessageBox final : public QMessageBox {
   int width_ = 0;  // 0 until the box is shown
 };
 
+// The program's one window on screen; none where it shows no window or more than one.
+QWidget* TheOneWindowShown() {
+  QWidget* shown = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->windowType() != Qt::Popup &&
+        window->windowType() != Qt::ToolTip) {
+      if (shown != nullptr) {
+        return nullptr;
+      }
+      shown = window;
+    }
+  }
+  return shown;
+}
+
+// The window a box belongs to, over which it is centred and whose frame it is fitted with: the
+// active window; where none is, the owner of the box before, if it is still shown, as Windows
+// gives the next box of a sequence the same owner; or else the program's one window on screen.
+// On X11 no window is active for a moment after a box closes, until the window manager has
+// handed the activation back: the error report, shown right after ｴﾗｰ5, had no owner, was
+// centred on the screen and fitted without a frame, and under IceWM its title bar stood above
+// the screen.
+QWidget* Owner(QPointer<QWidget>& previous) {
+  QWidget* owner = QApplication::activeWindow();
+  if (owner == nullptr) {
+    owner = previous != nullptr && previous->isVisible() ? previous.data() : TheOneWindowShown();
+  }
+  previous = owner;
+  return owner;
+}
+
 class QtMessageBoxPresenter final : public MessageBoxPresenter {
  public:
   int Present(const MessageBoxRequest& request) override {
     ReadMessageBoxesAsText();
-    LineKeepingMessageBox box(QApplication::activeWindow());
+    LineKeepingMessageBox box(Owner(previousOwner_));
     // Its own, as each window has: a theme's fonts for labels and buttons would otherwise go
     // before the application's.
     box.setFont(DefaultFormFont());
@@ -156,6 +188,9 @@ class QtMessageBoxPresenter final : public MessageBoxPresenter {
     box.exec();
     return box.clickedButton() == yes ? vbYes : vbNo;
   }
+
+ private:
+  QPointer<QWidget> previousOwner_;
 };
 
 }  // namespace
