@@ -6,17 +6,10 @@
 #   version-dialog-on-screen.sh PROGRAM
 # Needs a window manager on $DISPLAY, xdotool, xwininfo and xprop (x11-utils).
 set -u
-program=$1
-"$program" >/dev/null 2>&1 &
-pid=$!
-trap 'kill $pid 2>/dev/null' EXIT
 # shellcheck source=window-checks.sh
 . "$(dirname "$0")/window-checks.sh"
 
-within "no calculator window was shown" shown '^Veltano$'
-calculator=$found
-within "the window manager did not take the calculator" managed "$calculator"
-within "the calculator did not get the keyboard" focused "$calculator"
+start_calculator "$1"
 xdotool key alt+a
 within "no version dialog was shown" shown 'のﾊﾞｰｼﾞｮﾝ情報$'
 dialog=$found
