@@ -117,7 +117,7 @@ preset_test() {  # stage preset build-dir [ctest options...]
     status=$?
   ctest_figure "$log" "$dir/tests-left-out.txt" "$dir/Testing/Temporary/LastTest.log" \
     >"$figures/$stage"
-  sed 's/^/left out: /' "$dir/tests-left-out.txt" 2>/dev/null || true
+  [ ! -s "$dir/tests-left-out.txt" ] || sed 's/^/left out: /' "$dir/tests-left-out.txt"
   [ "$status" -eq 0 ] || return "$status"
   if [ "${CI:-}" = true ] && grep -q 'skipped\|left out' "$figures/$stage"; then
     echo "with CI=true every test must run: $(cat "$figures/$stage")"
@@ -138,6 +138,7 @@ ctest_figure() {  # ctest-log left-out-file full-log
     "$((${total:-0} - $(count_of "$failed") - $(count_of "$skipped")))" \
     "$(named failed "$failed")" "$(named skipped "$skipped")" "$(named "left out" "$out")"
 }
+# grep -c prints 0 and exits 1 where there is no line: a count, not a failure.
 count_of() { grep -c . <<<"$1" || true; }
 named() {  # label names -> ", N label (names)", or nothing when there are none
   [ "$(count_of "$2")" -eq 0 ] || printf ', %d %s (%s)' "$(count_of "$2")" "$1" "$(echo $2)"
