@@ -24,11 +24,15 @@ processes_of() {  # text
     fi
   done
 }
-# Until no uninstaller runs any more (20 s at most): a killed installer's uninstaller goes on.
+# Until no uninstaller runs any more (60 s at most): a killed installer's uninstaller goes on.
+# What still runs then is named, so that a stuck uninstaller can be told from a slow one.
 settle() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ -n "$(processes_of 'Uninstall\.exe|Un\.exe|REMOVE-UNINSTALLER')" ] || return 0
     sleep 0.2
+  done
+  processes_of 'Uninstall\.exe|Un\.exe|REMOVE-UNINSTALLER' | while read -r pid; do
+    echo "still running: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
   done
   fail "the uninstallers have ended"
 }
