@@ -172,7 +172,9 @@ cpp_files() {
 # lines puts a row behind the comment of the row before it.
 hidden_test_rows() {
   local tests status=0
-  mapfile -t tests < <(cpp_files | grep '^tests/')
+  mapfile -t tests < <(cpp_files | grep '^tests/' || true)
+  # grep given no file reads standard input.
+  [ "${#tests[@]}" -gt 0 ] || return 0
   (cd "$root" && grep -nE '//.*(QTest::newRow|QTest::addRow|addRow\()' "${tests[@]}") || status=$?
   [ "$status" -le 1 ]  # 1: none found
 }
