@@ -168,7 +168,7 @@ remove_installed() {
   after_disk=$(($(installed_kb) + $(downloads_kb)))
   say "removed $((before_count - after_count)) packages ($(((before_disk - after_disk) / 1024)) MB, apt's downloads included): $before_count installed before, $after_count now"
   if [ ${#kept[@]} -gt 0 ]; then
-    say "${#kept[@]} of those dev.sh installed stay, because packages installed otherwise depend on them or recommend them (apt keeps what is recommended): ${kept[*]:0:10}"
+    say "${#kept[@]} of those dev.sh installed stay, because packages installed otherwise depend on them or recommend them (apt keeps what is recommended): ${kept[*]}"
   fi
   rm -f "$packages_record" "$architectures_record"
 }
