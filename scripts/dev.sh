@@ -23,6 +23,13 @@ build="$root/build"  # the release preset's
 cache="${VELTANO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veltano}"
 logs="$root/build-logs"  # each stage's output, for the summary's failures
 
+# Qt's tools (rcc, moc) and the tests warn, and Qt 6.8 switches by itself, where the locale's
+# encoding is not UTF-8 (LANG unset, a Debian root's clean environment): C.UTF-8 is on every
+# Debian. An LC_ALL the caller set stays the caller's.
+if [ -z "${LC_ALL:-}" ] && [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+  export LC_CTYPE=C.UTF-8
+fi
+
 say() { echo "dev.sh: $*"; }
 # shellcheck source=lib/packages.sh
 . "$root/scripts/lib/packages.sh"
