@@ -12,8 +12,9 @@
 #   scripts/dev.sh clean [--packages]  the build folders, dist/ and the cache (~/.cache/veltano);
 #                            with --packages also the Debian packages this script installed
 # The machine is Debian 12 or 13. Stages named debian13-* (and windows) run in a Debian 13 root
-# that scripts/lib/debian-root.sh keeps in the cache. Installing needs root: run as root, or as
-# a user who may use sudo.
+# that scripts/lib/debian-root.sh keeps in the cache; on a Debian 13 machine the debian13-*
+# stages skip (the stages without the prefix ran on it) and windows runs on the machine itself.
+# Installing needs root: run as root, or as a user who may use sudo.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -23,6 +24,10 @@ build="$root/build"  # the release preset's
 cache="${VELTANO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veltano}"
 logs="$root/build-logs"  # each stage's output, for the summary's failures
 
+os_release=/etc/os-release  # which Debian this machine is
+# Each stage gets this long (in seconds) before it is stopped and fails; the longest, the first
+# windows stage on a new machine, builds Qt for Windows in well under it.
+stage_limit=${VELTANO_STAGE_LIMIT:-3600}
 # Qt's tools (rcc, moc) and the tests warn, and Qt 6.8 switches by itself, where the locale's
 # encoding is not UTF-8 (LANG unset, a Debian root's clean environment): C.UTF-8 is on every
 # Debian. An LC_ALL the caller set stays the caller's.
@@ -48,7 +53,8 @@ x_packages="xvfb x11-utils"                                # a headless X server
 # by default), and the Debian package (lintian, hardening-check, the manual pages, a fresh root
 # to install in).
 unit_packages="$x_packages xdotool icewm openbox weston qt6-wayland qt6-gtk-platformtheme qt6ct
-  dpkg-dev file desktop-file-utils appstream lintian devscripts man-db mandoc debootstrap wget"
+  dpkg-dev file desktop-file-utils appstream lintian devscripts man-db mandoc debootstrap wget
+  bats git"  # the tests of the stage runner and the release (tests/scripts/)
 # Qt for Windows is built from Debian's source with the host's Qt tools (dpkg-dev unpacks it);
 # the installer with NSIS, the portable copy with Info-ZIP's zip; g++ builds the host tool that
 # reads the times in what ships.
@@ -91,13 +97,13 @@ stage debian13-unit debian13-build "$root_packages" "the unit stage in the Debia
 stage debian13-sanitize "" "$root_packages" "the sanitize stage in the Debian 13 root"
 stage debian13-reader debian13-build "$root_packages" "the reader stage in the Debian 13 root (Orca 48)"
 stage windows "" "$root_packages" \
-  "in the Debian 13 root: Qt 6.8 for Windows, the program and its suite under Wine 10, and its
+  "in the Debian 13 root (on a Debian 13 machine, on the machine): Qt 6.8 for Windows, the program and its suite under Wine 10, and its
   installer installed, driven and uninstalled (preset windows, build-windows/)"
 stage reproducible "" "$release_packages" \
   "two builds of the last commit ship the same .deb, veltano.exe, installer and portable zip"
 # Inside the Debian 13 root, where the windows stage does its work.
 stage windows-here "" "$windows_build_packages $wine_packages" \
-  "the windows stage on this machine (Debian 13 only)"
+  "the windows stage's work on this machine (Debian 13 only)"
 test_stages=(format build fuzz sanitize unit reader debian13-format debian13-build debian13-unit
   debian13-sanitize debian13-reader windows reproducible)
 debian13=trixie  # the release of the Debian 13 root
@@ -148,7 +154,7 @@ ctest_figure() {  # ctest-log left-out-file full-log
 # grep -c prints 0 and exits 1 where there is no line: a count, not a failure.
 count_of() { grep -c . <<<"$1" || true; }
 named() {  # label names -> ", N label (names)", or nothing when there are none
-  [ "$(count_of "$2")" -eq 0 ] || printf ', %d %s (%s)' "$(count_of "$2")" "$1" "$(echo $2)"
+  [ "$(count_of "$2")" -eq 0 ] || printf ', %d %s (%s)' "$(count_of "$2")" "$1" "$(paste -sd ' ' <<<"$2")"
 }
 
 # A display to show the program on: a Wayland socket, or an X server that answers.
@@ -257,7 +263,7 @@ stage_reader() {
 
 stage_windows_here() {
   local dir="$root/build-windows"
-  if ! grep -q '^VERSION_ID="13"' /etc/os-release; then
+  if [ "$(host_release)" != 13 ]; then
     echo "the Windows build needs Debian 13's Qt tools and Wine: scripts/dev.sh windows runs it in a Debian 13 root"
     return 1
   fi
@@ -271,10 +277,26 @@ stage_windows_here() {
     >"$figures/windows-here"
 }
 
+host_release() { sed -n 's/^VERSION_ID="\?\([^"]*\)"\?$/\1/p' "$os_release"; }
+
+# Ends a stage as skipped, REASON its figure. A stage skips only where another stage of the
+# same run did its work; one that cannot do its work fails.
+skip() {  # reason
+  echo "$*" | tee "$figures/$stage"
+  exit 77
+}
+
 # A stage of the Debian 13 root: the same dev.sh runs the stage there, on a copy of this work
-# tree, and its figure becomes this stage's.
+# tree, and its figure becomes this stage's. On a Debian 13 machine the stage skips where the
+# stage without the prefix ran in this run (its outcome counts), and runs here where it did not.
 in_debian13() {  # stage-here stage-there
   local here=$1 there=$2 shared status=0
+  if [ "$(host_release)" = 13 ]; then
+    [ -z "${outcome[$there]:-}" ] || skip "this machine is Debian 13 itself: the $there stage ran on it"
+    "stage_${there//-/_}"
+    echo "Debian 13 (this machine): $(cat "$figures/$there")" >"$figures/$here"
+    return 0
+  fi
   shared=$(mktemp -d)
   "$root/scripts/lib/debian-root.sh" "$debian13" --bind "$shared:/run/figures" \
     --env VELTANO_FIGURES=/run/figures -- scripts/dev.sh only "$there" || status=$?
@@ -289,7 +311,14 @@ stage_debian13_build() { in_debian13 debian13-build build; }
 stage_debian13_unit() { in_debian13 debian13-unit unit; }
 stage_debian13_sanitize() { in_debian13 debian13-sanitize sanitize; }
 stage_debian13_reader() { in_debian13 debian13-reader reader; }
-stage_windows() { in_debian13 windows windows-here; }
+stage_windows() {
+  if [ "$(host_release)" = 13 ]; then
+    stage_windows_here
+    mv "$figures/windows-here" "$figures/windows"
+  else
+    in_debian13 windows windows-here
+  fi
+}
 
 stage_reproducible() {
   local work status=0
@@ -304,14 +333,42 @@ stage_reproducible() {
   echo "two builds give the same .deb, veltano.exe, installer and portable zip" >"$figures/reproducible"
 }
 
+# Runs a stage's function with stage_limit seconds to end in, in a process group of its own
+# that a stop takes whole (and a stop of the caller too), reading nothing from standard input.
+# A stage that does not end in time fails, its figure saying so.
+with_limit() {  # figure-file function
+  local pid watchdog status=0
+  set -m
+  "$2" </dev/null &
+  pid=$!
+  (sleep "$stage_limit"
+   echo "no end after $stage_limit s: stopped" | tee "$1"
+   kill -TERM -- -"$pid" 2>/dev/null
+   sleep 10
+   kill -KILL -- -"$pid" 2>/dev/null) &
+  watchdog=$!
+  set +m
+  trap 'kill -TERM -- -"$pid" -"$watchdog" 2>/dev/null' EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  # Braced: bash's own line for a job a signal ended goes, the figure says it.
+  { wait "$pid" || status=$?; } 2>/dev/null
+  kill -- -"$watchdog" 2>/dev/null || true
+  trap - EXIT INT TERM
+  return "$status"
+}
+
 # Runs the stages in turn, each in a subshell of its own with set -e, and ends with a line per
-# stage: passed or FAILED, its time, its figure (for a failure, its last words and its log).
+# stage: passed, FAILED or skipped, its time, its figure (for a failure, its last words and its
+# log), and "N passed, N failed" (", N skipped" where some skipped). A skip fails nothing, CI=true
+# included: a stage skips only where another stage of the run did its work. `only` prints no
+# summary: the runner that called it prints one.
 run_stages() {  # stage...
-  local stages=("$@") passed=0 failed=0 i=0 stage start status width=9 figure
+  local stages=("$@") passed=0 failed=0 skipped=0 i=0 stage start status width=9 figure
   local -A outcome seconds
   figures=${VELTANO_FIGURES:-$(mktemp -d)}
   mkdir -p "$figures" "$logs"
-  sed -n 's/^VERSION_ID="\?\([^"]*\)"\?$/\1/p' /etc/os-release >"$figures/release"
+  host_release >"$figures/release"
   for stage in "${stages[@]}"; do
     [ "${#stage}" -le "$width" ] || width=${#stage}
   done
@@ -324,12 +381,16 @@ run_stages() {  # stage...
     # Not as the condition of an if or an &&: bash ignores set -e in what such a test runs, and
     # a stage would go on past a failure of its own.
     set +e
-    (set -euo pipefail; "stage_${stage//-/_}") 2>&1 | tee "$logs/$stage.log"
+    (set -euo pipefail; with_limit "$figures/$stage" "stage_${stage//-/_}") 2>&1 |
+      tee "$logs/$stage.log"
     status=${PIPESTATUS[0]}
     set -e
     if [ "$status" -eq 0 ]; then
       outcome[$stage]=passed
       passed=$((passed + 1))
+    elif [ "$status" -eq 77 ]; then
+      outcome[$stage]=skipped
+      skipped=$((skipped + 1))
     else
       outcome[$stage]=FAILED
       failed=$((failed + 1))
@@ -338,9 +399,15 @@ run_stages() {  # stage...
       [ -s "$figures/$stage" ] ||
         { grep -av '^[[:space:]]*$' "$logs/$stage.log" ||
           echo "ended with $status, saying nothing"; } | tail -n 1 | cut -c1-100 >"$figures/$stage"
+      [ "$status" -le 128 ] ||
+        sed -i "s/\$/ (ended by SIG$(kill -l "$status"))/" "$figures/$stage"
     fi
     seconds[$stage]=$((SECONDS - start))
   done
+  if [ "$summary" = no ]; then
+    [ "$failed" -eq 0 ]
+    return
+  fi
   echo
   echo "==== summary"
   for stage in "${stages[@]}"; do
@@ -351,7 +418,7 @@ run_stages() {  # stage...
     printf "%-${width}s %-6s %5d s  %s\n" "$stage" "${outcome[$stage]}" "${seconds[$stage]}" \
       "$figure"
   done
-  echo "$passed passed, $failed failed"
+  echo "$passed passed, $failed failed$([ "$skipped" -eq 0 ] || echo ", $skipped skipped")"
   [ -n "${VELTANO_FIGURES:-}" ] || rm -rf "$figures"
   [ "$failed" -eq 0 ]
 }
@@ -404,10 +471,17 @@ usage() {
   exit 2
 }
 
+# The runner's own tests (tests/scripts/) name a file here that adds stand-in stages.
+# shellcheck source=/dev/null
+[ -z "${VELTANO_STAGES:-}" ] || . "$VELTANO_STAGES"
+
 ctest_arguments=()
 figures=""
+summary=yes
 command=${1:-}
 [ $# -gt 0 ] && shift
+# The *_packages lists split into the package names.
+# shellcheck disable=SC2086
 case $command in
   run)
     problem=$(display_problem)
@@ -432,6 +506,8 @@ case $command in
   only)
     # The stages named, without the one each needs before it: a Debian root's part of a stage.
     install_for "the $* stage" "$@"
+    # Where the caller collects the figures, its runner prints the summary.
+    [ -z "${VELTANO_FIGURES:-}" ] || summary=no
     run_stages "$@"
     ;;
   stages)
