@@ -73,7 +73,8 @@ lacks() {
 @test "a stage that never ends is stopped at the limit, whole, and fails" {
   VELTANO_STAGE_LIMIT=2 run "$tree/scripts/dev.sh" hang
   [ "$status" -eq 1 ]
-  row hang FAILED 'no end after 2 s: stopped \(ended by SIGTERM\) \(log: build-logs/hang.log\)'
+  # Stopped at the limit: the row's time is the limit's, give or take a start under load.
+  has_line 'hang +FAILED +[2-5] s  no end after 2 s: stopped \(ended by SIGTERM\) \(log: build-logs/hang.log\)'
   has_line '0 passed, 1 failed'
   # What the stage started went with it (a zombie is gone: only its parent's parent may reap it).
   [ -s "$STANDIN_PIDS" ]
