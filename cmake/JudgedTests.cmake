@@ -20,7 +20,8 @@ function(veltano_judged_test name)
     message(FATAL_ERROR "veltano_judged_test(${name}): EXIT needs the expected status, a number")
   endif()
   if(ARG_OUTPUT STREQUAL "")
-    message(FATAL_ERROR "veltano_judged_test(${name}): OUTPUT needs the pattern the output must match")
+    message(FATAL_ERROR "veltano_judged_test(${name}): OUTPUT needs the pattern that the output "
+                        "must match")
   endif()
   # The patterns go through files: a command line would split them at ";".
   set(patterns "${CMAKE_CURRENT_BINARY_DIR}/judged/${name}")

@@ -19,7 +19,8 @@ foreach(i RANGE ${last})
   endif()
 endforeach()
 if(NOT command OR NOT EXIT MATCHES "^[0-9]+$" OR NOT EXISTS "${OUTPUT}")
-  message(FATAL_ERROR "usage: cmake -DEXIT=N -DOUTPUT=FILE [-DREFUSED=FILE] -P RunJudgedTest.cmake -- COMMAND...")
+  message(FATAL_ERROR "usage: cmake -DEXIT=N -DOUTPUT=FILE [-DREFUSED=FILE] "
+                      "-P RunJudgedTest.cmake -- COMMAND...")
 endif()
 file(READ "${OUTPUT}" expected)
 
