@@ -211,6 +211,7 @@ stage_format() {
     echo "$hidden"
     return 1
   fi
+  "$root/scripts/lib/check-test-judgement.sh" "$root" || return 1
   echo "$(cpp_files | wc -l) C++ files as clang-format $(clang_format_major) writes them," \
     "no test row behind a comment" >"$figures/format"
 }

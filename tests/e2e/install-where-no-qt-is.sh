@@ -41,8 +41,13 @@ flock 8
 mount --bind /proc "$root/proc"
 mount --bind "$downloads" "$root/var/cache/apt/archives"
 mounted=("$root/var/cache/apt/archives" "$root/proc")
-if chroot "$root" dpkg-query -W 'libqt6*' 2>/dev/null | grep -q .; then
-  echo "FAILED: the fresh root already has Qt"
+# dpkg-query ends with 1 where no package matches, and says so; any other answer, or its 0,
+# fails: a query that did not run has found no Qt either.
+status=0
+qt=$(chroot "$root" dpkg-query -W 'libqt6*' 2>&1) || status=$?
+if [ "$status" -ne 1 ] || ! grep -q 'no packages found matching' <<<"$qt"; then
+  echo "$qt"
+  echo "FAILED: the fresh root has no Qt (dpkg-query ended with $status)"
   exit 1
 fi
 cp "$deb" "$root/tmp/"
@@ -50,6 +55,7 @@ chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEN
   sh -c "apt-get update -qq && apt-get install -y -qq --no-install-recommends \
   /tmp/$(basename "$deb")" >"$root/install.log" 2>&1 ||
   { tail -n 20 "$root/install.log"; echo "FAILED: apt installs the package on $release"; exit 1; }
+# shellcheck disable=SC2016  # ${Version} is dpkg-query's field, not the shell's
 echo "installed on Debian $(cat "$root/etc/debian_version") ($release) with" \
   "$(chroot "$root" dpkg-query -W 'libqt6*' | wc -l) Qt packages it depends on (Qt" \
   "$(chroot "$root" dpkg-query -W -f='${Version}\n' 'libqt6core6*' | grep . | head -n 1))"
