@@ -50,6 +50,7 @@ chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEN
   sh -c "apt-get update -qq && apt-get install -y -qq --no-install-recommends \
   /tmp/$(basename "$deb")" >"$root/install.log" 2>&1 ||
   { tail -n 20 "$root/install.log"; echo "FAILED: apt installs the package on $release"; exit 1; }
+# shellcheck disable=SC2016  # ${Version} is dpkg-query's, not the shell's
 echo "installed on Debian $(cat "$root/etc/debian_version") ($release) with" \
   "$(chroot "$root" dpkg-query -W 'libqt6*' | wc -l) Qt packages it depends on (Qt" \
   "$(chroot "$root" dpkg-query -W -f='${Version}\n' 'libqt6core6*' | grep . | head -n 1))"
