@@ -91,7 +91,7 @@ unreasoned=$(sed '/^$/d' <<<"$unreasoned")
 if [ -n "$unreasoned" ]; then
   echo "check-shell: exceptions that give no reason ('# shellcheck disable=SCnnnn  # why'):"
   echo "$unreasoned"
-  problems+=("$(wc -l <<<"$unreasoned") exceptions with no reason")
+  problems+=("exceptions with no reason: $(wc -l <<<"$unreasoned")")
 fi
 if [ ${#problems[@]} -gt 0 ]; then
   # The last line, which the stage's summary shows.
