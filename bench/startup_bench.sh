@@ -24,6 +24,7 @@ fi
 
 # shellcheck source=../scripts/lib/x-session.sh
 . "$root/scripts/lib/x-session.sh"
+# shellcheck disable=SC2119  # no options: the default screen, no window manager
 x_session_start
 
 measure() {  # window-name program -> "complete_ms rss_kb"
@@ -49,6 +50,7 @@ rotation_run "$runs" "$samples"
 echo "runs: $runs of each, order rotating, one X server"
 rotation_report "$samples"
 if [ -n "$xcalc" ]; then
+  # shellcheck disable=SC2154  # time_xcalc: set by rotation_report
   awk -v v="$time_veltano" -v x="$time_xcalc" \
     'BEGIN{printf "veltano / xcalc: time %.2f\n", v/x}'
 fi

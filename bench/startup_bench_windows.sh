@@ -25,11 +25,13 @@ done
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/veltano-bench.XXXXXX")
 samples=$(mktemp)
+# shellcheck disable=SC2119  # no options: the default screen; Wine's desktop manages the windows
 x_session_start
 trap 'wine_stop; x_session_stop; rm -rf "$prefix" "$samples"' EXIT
 wine_make_prefix "$prefix"
 # Wine manages the windows itself inside its virtual desktop; on a bare X server it would wait
 # two seconds for each hidden window (the splash) to be withdrawn by a window manager.
+# shellcheck disable=SC2119  # no size: the default desktop's
 wine_start_desktop
 timeout 180 "${WINE_JA[@]}" "$(wine_path "$installer")" /S
 folder="$prefix/drive_c/Program Files/Veltano"

@@ -78,7 +78,7 @@ stage() {  # name before packages what
   stage_needs[$1]=$3
   stage_what[$1]=$4
 }
-stage format "" "git clang-format" \
+stage format "" "git clang-format shellcheck" \
   "every C++ file as clang-format writes it, no test row behind a comment"
 stage build "" "$run_packages $suite_packages" \
   "the Release build with its tests (preset release, build/)"
@@ -212,6 +212,7 @@ stage_format() {
     return 1
   fi
   "$root/scripts/lib/check-test-judgement.sh" "$root" || return 1
+  "$root/scripts/lib/check-shell.sh" || return 1
   echo "$(cpp_files | wc -l) C++ files as clang-format $(clang_format_major) writes them," \
     "no test row behind a comment" >"$figures/format"
 }

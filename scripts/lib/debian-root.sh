@@ -147,6 +147,7 @@ fi
 
 # In a mount namespace of its own: what is mounted for the command goes when it ends, however
 # it ends, and the machine never sees it.
+# shellcheck disable=SC2317  # run through its `declare -f` in the bash that unshare starts
 mount_and_run() {  # root at bind-count binds... env... -- command...
   local rootdir=$1 at=$2 count=$3 bind
   shift 3
@@ -169,6 +170,7 @@ mount_and_run() {  # root at bind-count binds... env... -- command...
     shift
   done
   shift
+  # shellcheck disable=SC2016  # $0 and $@ are the inner sh's: the folder and the command
   exec chroot "$rootdir" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "${environment[@]}" \
     sh -c 'cd "$0" && exec "$@"' "$at" "$@"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by scripts/dev.sh: installs the Debian packages a command needs, says what and how
 # much first, and records what it added, so that `scripts/dev.sh clean --packages` can take
 # exactly that away again. Needs $cache (the folder of the record) and say().
@@ -5,7 +6,8 @@
 #   install_missing PURPOSE PACKAGE...   installs those not installed yet (pkg or pkg:arch)
 #   remove_installed                     purges what install_missing added, as far as it can
 
-packages_record="$cache/packages-installed.txt"   # every package:arch an install brought
+# Every package:arch an install brought.
+packages_record="${cache:?dev.sh sets it}/packages-installed.txt"
 architectures_record="$cache/architectures-added.txt"
 
 missing_of() {  # packages... -> those not installed
@@ -73,7 +75,7 @@ describe_install() {  # purpose missing packages...
   # "Inst p [old] (new ...)": an upgrade names the version it replaces in brackets.
   new=$(awk '/^Inst / && $3 !~ /^\[/ { print $2 }' <<<"$plan")
   upgraded=$(awk '/^Inst / && $3 ~ /^\[/ { print $2 }' <<<"$plan")
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086  # the package names, one word each
   apt-cache show --no-all-versions $new $upgraded 2>/dev/null | awk \
     -v new="$(wc -w <<<"$new")" -v upgraded="$(wc -w <<<"$upgraded")" -v purpose="$purpose" '
       /^Size:/ { download += $2 } /^Installed-Size:/ { disk += $2 }
@@ -130,7 +132,8 @@ install_missing() {  # purpose packages...
 # installed automatically are held manual meanwhile, so that they stay. Then the foreign
 # architectures that were added, once nothing of them is left, and apt's downloaded files.
 remove_installed() {
-  local prefix added=() kept=() held=() arch before_count after_count before_disk after_disk
+  local prefix added=() kept=() held=() architectures=() arch
+  local before_count after_count before_disk after_disk
   [ -f "$packages_record" ] || { say "no packages of dev.sh's are on record"; return 0; }
   mapfile -t added < <(sort -u "$packages_record" | comm -12 - <(installed_set))
   if [ ${#added[@]} -eq 0 ]; then
@@ -150,7 +153,8 @@ remove_installed() {
   [ ${#held[@]} -eq 0 ] || $prefix apt-mark auto "${held[@]}" >/dev/null
   # apt keeps packages of priority "important" (libgcc-s1:i386 among Wine's) from autoremove;
   # those of a foreign architecture that dev.sh added, nothing else installed needs.
-  for arch in $(sort -u "$architectures_record" 2>/dev/null); do
+  mapfile -t architectures < <(sort -u "$architectures_record" 2>/dev/null)
+  for arch in "${architectures[@]}"; do
     mapfile -t kept < <(printf '%s\n' "${added[@]}" | grep ":$arch\$" | comm -12 - <(installed_set))
     if [ ${#kept[@]} -gt 0 ]; then
       $prefix env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq \

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by every script that needs a headless desktop: an Xvfb server of its own on a free
 # display, and, when asked, a window manager (openbox) that frames and activates windows as a
 # desktop does. Needs Debian's xvfb, x11-utils (xprop) and, with a window manager, openbox (or
@@ -89,6 +90,7 @@ x_session_start() {
   fi
 }
 
+# shellcheck disable=SC2120  # --state DIR comes from the scripts that source this
 x_session_stop() {
   local processes="${X_SESSION_MANAGER:-} ${X_SESSION_SERVER:-}" pid
   if [ "${1:-}" = --state ]; then

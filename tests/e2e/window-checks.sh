@@ -51,7 +51,7 @@ frame_in_work_area() {
   width=$(xwininfo -id "$1" | awk '/Width:/ {print $2}')
   height=$(xwininfo -id "$1" | awk '/Height:/ {print $2}')
   work=$(xprop -root _NET_WORKAREA | grep -o '= [0-9]*, [0-9]*, [0-9]*, [0-9]*' | tr -d '=,')
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086  # split on purpose: the numbers become $1..$8
   set -- $extents $work
   left=$1 right=$2 top=$3 bottom=$4 area_x=$5 area_y=$6 area_width=$7 area_height=$8
   echo "client=${width}x${height}+${x}+${y}"

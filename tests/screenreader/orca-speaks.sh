@@ -24,6 +24,7 @@ fi
 
 home=$(mktemp -d)
 logs=${ORCA_SPEAKS_LOGS:-}
+# shellcheck disable=SC2317  # the EXIT trap calls it (shellcheck 0.9 misses that before an exit)
 keep_logs() {
   [ -n "$logs" ] || return 0
   cp -r "$XDG_RUNTIME_DIR/speech-dispatcher/log/." "$logs/" 2>/dev/null || true
@@ -33,6 +34,7 @@ keep_logs() {
 # speech-dispatcher's module goes on writing what was queued for a while after Orca has gone.
 orca_pid=
 veltano_pid=
+# shellcheck disable=SC2317  # called by stop_all, from the EXIT trap
 stop() {  # pid...
   local waited=0
   [ $# -gt 0 ] || return 0
@@ -49,10 +51,11 @@ stop() {  # pid...
   fi
   kill -KILL "$@" 2>/dev/null || true
 }
+# shellcheck disable=SC2317  # the EXIT trap calls it
 stop_all() {
-  # shellcheck disable=SC2046,SC2086
+  # shellcheck disable=SC2086  # unquoted: a process not started yet is no argument
   stop $orca_pid $veltano_pid
-  # shellcheck disable=SC2046
+  # shellcheck disable=SC2046  # one argument for each job
   stop $(jobs -p)
 }
 trap 'stop_all; keep_logs; rm -rf "$home" || true' EXIT
@@ -150,6 +153,7 @@ step() {  # title pattern... (waits ${seconds:-10} seconds)
   sleep 0.5
   echo "== $title"
   heard=$(since_last_step)
+  # shellcheck disable=SC2001  # every line indented: no plain expansion does that
   sed 's/^/   /' <<<"$heard"
   lines=$(wc -l <"$spoken")
 }
