@@ -43,6 +43,8 @@ class tst_CommandLine : public QObject {
   void answersOrRefuses();
   void passesQtItsOptions_data();
   void passesQtItsOptions();
+  void helpSaysWhatTheOptionsDo_data();
+  void helpSaysWhatTheOptionsDo();
   void aWriteErrorIsAnError_data();
   void aWriteErrorIsAnError();
   void readsAWindowGeometry_data();
@@ -125,6 +127,28 @@ void tst_CommandLine::passesQtItsOptions() {
   const CommandLine line = ReadCommandLine(QStringList{u"veltano"_s} + arguments);
   QCOMPARE(line.What, CommandLine::Action::Start);
   QCOMPARE(QtArgumentsOf(line), QStringList{u"veltano"_s} + qt);
+}
+
+void tst_CommandLine::helpSaysWhatTheOptionsDo_data() {
+  // Lines the help must hold as they stand: each says what the program does.
+  QTest::addColumn<QString>("line");
+  QTest::newRow("a place from the right and bottom, as X11 counts it")
+      << u"  -qwindowgeometry +X+Y      where the calculator opens (-X-Y: from the right and "
+         u"bottom)"_s;
+  QTest::newRow("the exit status of a refused command line")
+      << u"its answer or is ended after an error, 2 for a command line it does not take."_s;
+}
+
+void tst_CommandLine::helpSaysWhatTheOptionsDo() {
+  QFETCH(QString, line);
+  std::FILE* outStream = std::tmpfile();
+  std::FILE* errStream = std::tmpfile();
+  QCOMPARE(AnswerCommandLine(ReadCommandLine({u"veltano"_s, u"--help"_s}), outStream, errStream),
+           0);
+  const QString help = Contents(outStream);
+  std::fclose(outStream);
+  std::fclose(errStream);
+  QVERIFY2(help.split(u'\n').contains(line), qPrintable(help));
 }
 
 void tst_CommandLine::aWriteErrorIsAnError_data() {
