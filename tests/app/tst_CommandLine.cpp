@@ -47,6 +47,8 @@ class tst_CommandLine : public QObject {
   void helpSaysWhatTheOptionsDo();
   void aWriteErrorIsAnError_data();
   void aWriteErrorIsAnError();
+  void takesACaption_data();
+  void takesACaption();
   void readsAWindowGeometry_data();
   void readsAWindowGeometry();
   void givesTheCalculatorItsCaptionAndPlace();
@@ -82,6 +84,7 @@ void tst_CommandLine::answersOrRefuses_data() {
   QTest::newRow("--style= with none")         << QStringList{u"--style="_s}                   << 2 << QString() << refused(u"option --style needs a value"_s);
   QTest::newRow("a value for -reverse")       << QStringList{u"-reverse=yes"_s}               << 2 << QString() << refused(u"option -reverse takes no value"_s);
   QTest::newRow("a value missing before -h")  << QStringList{u"-h"_s, u"-display"_s}          << 2 << QString() << refused(u"option -display needs a value"_s);
+  QTest::newRow("-qwindowtitle without a value") << QStringList{u"-qwindowtitle"_s}          << 2 << QString() << refused(u"option -qwindowtitle needs a value"_s);
   QTest::newRow("no geometry")                << QStringList{u"-qwindowgeometry"_s, u"big"_s} << 2 << QString() << refused(u"option -qwindowgeometry takes a geometry such as +100+50, not \"big\""_s);
   // clang-format on
 }
@@ -168,6 +171,26 @@ void tst_CommandLine::aWriteErrorIsAnError() {
   std::fclose(errStream);
   QCOMPARE(exitCode, 1);
   QCOMPARE(said, u"veltano: write error: No space left on device\n"_s);
+}
+
+void tst_CommandLine::takesACaption_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("title");
+  // clang-format off
+  QTest::newRow("a caption")               << QStringList{u"-qwindowtitle"_s, u"Rechner"_s} << u"Rechner"_s;
+  QTest::newRow("an empty caption")        << QStringList{u"-qwindowtitle"_s, u""_s}        << u""_s;
+  QTest::newRow("an empty caption after =") << QStringList{u"--qwindowtitle="_s}            << u""_s;
+  QTest::newRow("X11's -title, empty")     << QStringList{u"-title"_s, u""_s, u"-nograb"_s} << u""_s;
+  // clang-format on
+}
+
+void tst_CommandLine::takesACaption() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, title);
+  const CommandLine line = ReadCommandLine(QStringList{u"veltano"_s} + arguments);
+  QCOMPARE(line.What, CommandLine::Action::Start);
+  QVERIFY(line.MainWindow.Title.has_value());
+  QCOMPARE(*line.MainWindow.Title, title);
 }
 
 void tst_CommandLine::readsAWindowGeometry_data() {
