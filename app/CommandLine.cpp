@@ -130,15 +130,17 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
       line.QtArguments.push_back(u"-%1"_s.arg(name).toStdString());
       continue;
     }
-    QString value;
+    std::optional<QString> given;
     if (glued) {
-      value = argument.section(u'=', 1);
+      given = argument.section(u'=', 1);
     } else if (i + 1 < arguments.size()) {
-      value = arguments.at(++i);
+      given = arguments.at(++i);
     }
-    if (value.isEmpty()) {
+    // A caption may be empty, as Qt takes it; an empty plug-in, display or style names none.
+    if (!given || (given->isEmpty() && windowOption != WindowOption::Title)) {
       return Refused(u"option %1 needs a value"_s.arg(written));
     }
+    const QString& value = *given;
     if (windowOption == WindowOption::Title) {
       line.MainWindow.Title = value;
     } else if (windowOption == WindowOption::Geometry) {

@@ -23,7 +23,7 @@ std::unique_ptr<gui::Application> StartApplication(int& argc, char** argv,
                                                    const MainWindowOptions& mainWindow) {
   std::unique_ptr<gui::Application> app;
   {
-    const gui::StartupFailureExit clearly;
+    const gui::StartupFailureExit clearly(argc, argv);
     const gui::VisualStyleByDefault visualStyle;
     app = std::make_unique<gui::Application>(argc, argv);
   }

@@ -5,10 +5,12 @@
 
 #include "app/CommandLine.h"
 #include "app/StartApplication.h"
+#include "app/Utf8Characters.h"
 #include "platform/gui/errors/Application.h"
 
 int main(int argc, char** argv) {
 #ifndef _WIN32
+  UseUtf8Characters();
   // The command line is answered or refused before anything looks for a display.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) {

@@ -43,8 +43,12 @@ class tst_CommandLine : public QObject {
   void answersOrRefuses();
   void passesQtItsOptions_data();
   void passesQtItsOptions();
+  void helpSaysWhatTheOptionsDo_data();
+  void helpSaysWhatTheOptionsDo();
   void aWriteErrorIsAnError_data();
   void aWriteErrorIsAnError();
+  void takesACaption_data();
+  void takesACaption();
   void readsAWindowGeometry_data();
   void readsAWindowGeometry();
   void givesTheCalculatorItsCaptionAndPlace();
@@ -80,6 +84,7 @@ void tst_CommandLine::answersOrRefuses_data() {
   QTest::newRow("--style= with none")         << QStringList{u"--style="_s}                   << 2 << QString() << refused(u"option --style needs a value"_s);
   QTest::newRow("a value for -reverse")       << QStringList{u"-reverse=yes"_s}               << 2 << QString() << refused(u"option -reverse takes no value"_s);
   QTest::newRow("a value missing before -h")  << QStringList{u"-h"_s, u"-display"_s}          << 2 << QString() << refused(u"option -display needs a value"_s);
+  QTest::newRow("-qwindowtitle without a value") << QStringList{u"-qwindowtitle"_s}          << 2 << QString() << refused(u"option -qwindowtitle needs a value"_s);
   QTest::newRow("no geometry")                << QStringList{u"-qwindowgeometry"_s, u"big"_s} << 2 << QString() << refused(u"option -qwindowgeometry takes a geometry such as +100+50, not \"big\""_s);
   // clang-format on
 }
@@ -127,6 +132,28 @@ void tst_CommandLine::passesQtItsOptions() {
   QCOMPARE(QtArgumentsOf(line), QStringList{u"veltano"_s} + qt);
 }
 
+void tst_CommandLine::helpSaysWhatTheOptionsDo_data() {
+  // Lines the help must hold as they stand: each says what the program does.
+  QTest::addColumn<QString>("line");
+  QTest::newRow("a place from the right and bottom, as X11 counts it")
+      << u"  -qwindowgeometry +X+Y      where the calculator opens (-X-Y: from the right and "
+         u"bottom)"_s;
+  QTest::newRow("the exit status of a refused command line")
+      << u"its answer or is ended after an error, 2 for a command line it does not take."_s;
+}
+
+void tst_CommandLine::helpSaysWhatTheOptionsDo() {
+  QFETCH(QString, line);
+  std::FILE* outStream = std::tmpfile();
+  std::FILE* errStream = std::tmpfile();
+  QCOMPARE(AnswerCommandLine(ReadCommandLine({u"veltano"_s, u"--help"_s}), outStream, errStream),
+           0);
+  const QString help = Contents(outStream);
+  std::fclose(outStream);
+  std::fclose(errStream);
+  QVERIFY2(help.split(u'\n').contains(line), qPrintable(help));
+}
+
 void tst_CommandLine::aWriteErrorIsAnError_data() {
   QTest::addColumn<QString>("request");
   QTest::newRow("--version") << u"--version"_s;
@@ -144,6 +171,26 @@ void tst_CommandLine::aWriteErrorIsAnError() {
   std::fclose(errStream);
   QCOMPARE(exitCode, 1);
   QCOMPARE(said, u"veltano: write error: No space left on device\n"_s);
+}
+
+void tst_CommandLine::takesACaption_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<QString>("title");
+  // clang-format off
+  QTest::newRow("a caption")               << QStringList{u"-qwindowtitle"_s, u"Rechner"_s} << u"Rechner"_s;
+  QTest::newRow("an empty caption")        << QStringList{u"-qwindowtitle"_s, u""_s}        << u""_s;
+  QTest::newRow("an empty caption after =") << QStringList{u"--qwindowtitle="_s}            << u""_s;
+  QTest::newRow("X11's -title, empty")     << QStringList{u"-title"_s, u""_s, u"-nograb"_s} << u""_s;
+  // clang-format on
+}
+
+void tst_CommandLine::takesACaption() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, title);
+  const CommandLine line = ReadCommandLine(QStringList{u"veltano"_s} + arguments);
+  QCOMPARE(line.What, CommandLine::Action::Start);
+  QVERIFY(line.MainWindow.Title.has_value());
+  QCOMPARE(*line.MainWindow.Title, title);
 }
 
 void tst_CommandLine::readsAWindowGeometry_data() {

@@ -31,6 +31,8 @@ struct Holding {
   QList<HeldMessage> Messages;
   bool Active = false;
   QtMessageHandler Previous = nullptr;
+  // The -platform value of the command line, read before Qt takes it out of argv.
+  QByteArray PlatformArgument;
 };
 
 Holding& Hold() {
@@ -82,20 +84,40 @@ QString Warnings(const QList<StartupMessage>& said) {
   return warnings;
 }
 
+// Qt reads the plug-in list as Latin-1 and lowers the case of each name before it names it,
+// so a name written in UTF-8 comes back garbled: "ｸｽ" as "ï½¸ï½½", "é" as "ã©" (its first byte
+// read as "Ã" and lowered), which no decoding undoes. The name as written is the one of the
+// list asked for that Qt's reading turns into Qt's name.
+QString AsWritten(const QString& named, const QByteArray& asked) {
+  for (const QByteArray& entry : asked.split(';')) {
+    const QByteArray name = entry.split(':').front();
+    if (QString::fromLatin1(name).toLower() == named) {
+      return QString::fromLocal8Bit(name);
+    }
+  }
+  return named;
+}
+
 QString Lines(const QString& japanese, const QString& english) {
   return u"veltano: "_s + japanese + u"\nveltano: "_s + english + u'\n';
 }
 
 [[noreturn]] void EndWith(const QString& fatal) {
   QList<StartupMessage> said;
+  QByteArray asked;
   {
     const std::lock_guard<std::mutex> lock(Hold().Lock);
     for (const HeldMessage& held : Hold().Messages) {
       said << held.Said;
     }
+    asked = Hold().PlatformArgument;
+  }
+  // Qt takes -platform over QT_QPA_PLATFORM.
+  if (asked.isNull()) {
+    asked = qgetenv("QT_QPA_PLATFORM");
   }
   const QString text = StartupFailureText(said, fatal, qEnvironmentVariable("DISPLAY"),
-                                          qEnvironmentVariable("WAYLAND_DISPLAY"));
+                                          qEnvironmentVariable("WAYLAND_DISPLAY"), asked);
   std::fputs(text.toLocal8Bit().constData(), stderr);
   std::fflush(stderr);
   std::_Exit(1);
@@ -122,13 +144,14 @@ void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QStr
 }  // namespace
 
 QString StartupFailureText(const QList<StartupMessage>& said, const QString& fatal,
-                           const QString& display, const QString& waylandDisplay) {
+                           const QString& display, const QString& waylandDisplay,
+                           const QByteArray& asked) {
   const QString available =
       QRegularExpression(u"Available platform plugins are: ([^\\n]*?)\\.?\\s*$"_s)
           .match(fatal)
           .captured(1);
   const QString unknown =
-      Find(said, u"Could not find the Qt platform plugin \"([^\"]*)\""_s).Caught;
+      AsWritten(Find(said, u"Could not find the Qt platform plugin \"([^\"]*)\""_s).Caught, asked);
   if (!unknown.isEmpty()) {
     return Lines(u"画面を扱う Qt のプラグイン「%1」がありません。"_s.arg(unknown),
                  u"Qt has no platform plug-in \"%1\" (QT_QPA_PLATFORM or -platform asks for it); "
@@ -169,11 +192,19 @@ QString StartupFailureText(const QList<StartupMessage>& said, const QString& fat
                    plugin + Warnings(said) + fatal.section(u'\n', 0, 0).trimmed()));
 }
 
-StartupFailureExit::StartupFailureExit() {
+StartupFailureExit::StartupFailureExit(int argc, char** argv) {
+  // As Qt reads it: the last -platform (or --platform) and the argument after it.
+  QByteArray platformArgument;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) {
+      platformArgument = QByteArray(argv[++i]);
+    }
+  }
   {
     const std::lock_guard<std::mutex> lock(Hold().Lock);
     Hold().Messages.clear();
     Hold().Active = true;
+    Hold().PlatformArgument = platformArgument;
   }
   previous_ = qInstallMessageHandler(WhileStarting);
   const std::lock_guard<std::mutex> lock(Hold().Lock);

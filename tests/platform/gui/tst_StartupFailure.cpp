@@ -49,6 +49,8 @@ class tst_StartupFailure : public QObject {
  private slots:
   void saysWhatWentWrong_data();
   void saysWhatWentWrong();
+  void namesThePlugInAsWritten_data();
+  void namesThePlugInAsWritten();
   void holdsWhatEveryThreadSays();
 };
 
@@ -143,6 +145,33 @@ void tst_StartupFailure::saysWhatWentWrong() {
   QFETCH(QString, waylandDisplay);
   QFETCH(QString, expected);
   QCOMPARE(gui::StartupFailureText(Said(said), fatal, display, waylandDisplay), expected);
+}
+
+void tst_StartupFailure::namesThePlugInAsWritten_data() {
+  // What -platform or QT_QPA_PLATFORM said, in the bytes written; the name Qt gives in its
+  // message (the bytes read as Latin-1, lowered); the name the two lines give.
+  QTest::addColumn<QByteArray>("asked");
+  QTest::addColumn<QString>("named");
+  QTest::addColumn<QString>("written");
+  // clang-format off
+  QTest::newRow("half-width katakana")          << QByteArray("ｸｽ")                        << u"ï½¸ï½½"_s << u"ｸｽ"_s;
+  QTest::newRow("a lead byte Qt lowered")       << QByteArray("é")                          << u"ã©"_s       << u"é"_s;
+  QTest::newRow("capitals")                     << QByteArray("Bogus")                      << u"bogus"_s    << u"Bogus"_s;
+  QTest::newRow("the second of a list, with options") << QByteArray("xcb;ｸｽ:fontengine=freetype") << u"ï½¸ï½½"_s << u"ｸｽ"_s;
+  QTest::newRow("a name that was not asked for") << QByteArray("xcb")                       << u"bogus"_s    << u"bogus"_s;
+  // clang-format on
+}
+
+void tst_StartupFailure::namesThePlugInAsWritten() {
+  QFETCH(QByteArray, asked);
+  QFETCH(QString, named);
+  QFETCH(QString, written);
+  const QList<StartupMessage> said =
+      Said({u"warning: Could not find the Qt platform plugin \"%1\" in \"\""_s.arg(named)});
+  QCOMPARE(gui::StartupFailureText(said, kNoPlugin, u":1"_s, QString(), asked),
+           u"veltano: 画面を扱う Qt のプラグイン「%1」がありません。\n"
+           u"veltano: Qt has no platform plug-in \"%1\" (QT_QPA_PLATFORM or -platform asks for "
+           u"it); available: minimal, offscreen, xcb, wayland.\n"_s.arg(written));
 }
 
 void tst_StartupFailure::holdsWhatEveryThreadSays() {

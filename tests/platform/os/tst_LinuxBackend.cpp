@@ -4,12 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstddef>
 #include <span>
 
 #include "platform/os/FileSystem.h"
+#include "platform/os/LinuxSystemInformationTool.h"
 #include "platform/os/ProgramLauncher.h"
 #include "platform/os/Registry.h"
 #include "platform/os/SystemCodePage.h"
@@ -37,6 +39,8 @@ class tst_LinuxBackend : public QObject {
   void reportsAProgramThatCannotStart();
   void findsOnlyRegularFilesByTheirExactName();
   void answersOnlyTheToolLookup();
+  void findsTheMostSpecificTool_data();
+  void findsTheMostSpecificTool();
   void decodesTheSystemCodePage_data();
   void decodesTheSystemCodePage();
 };
@@ -177,6 +181,47 @@ void tst_LinuxBackend::answersOnlyTheToolLookup() {
     QCOMPARE(result, os::kErrorFileNotFound);
   }
   QCOMPARE(registry.CloseKey(key), os::kErrorSuccess);
+}
+
+void tst_LinuxBackend::findsTheMostSpecificTool_data() {
+  // What a root holds, each file executable unless it ends in " (not executable)"; the path
+  // found in it.
+  QTest::addColumn<QStringList>("installed");
+  QTest::addColumn<QString>("found");
+  QTest::newRow("hardinfo2 and hardinfo side by side")
+      << QStringList{u"usr/bin/hardinfo"_s, u"usr/bin/hardinfo2"_s, u"usr/bin/kinfocenter"_s}
+      << u"usr/bin/hardinfo2"_s;
+  QTest::newRow("hardinfo2 in a later folder than hardinfo")
+      << QStringList{u"usr/bin/hardinfo"_s, u"usr/local/bin/hardinfo2"_s}
+      << u"usr/local/bin/hardinfo2"_s;
+  QTest::newRow("hardinfo before kinfocenter")
+      << QStringList{u"usr/bin/kinfocenter"_s, u"bin/hardinfo"_s} << u"bin/hardinfo"_s;
+  QTest::newRow("a hardinfo2 that cannot run")
+      << QStringList{u"usr/bin/hardinfo2 (not executable)"_s, u"usr/bin/hardinfo"_s}
+      << u"usr/bin/hardinfo"_s;
+  QTest::newRow("none") << QStringList{u"usr/bin/msinfo32"_s} << QString();
+}
+
+void tst_LinuxBackend::findsTheMostSpecificTool() {
+  QFETCH(QStringList, installed);
+  QFETCH(QString, found);
+  QTemporaryDir root;
+  QVERIFY(root.isValid());
+  const QString notExecutable = u" (not executable)"_s;
+  for (const QString& entry : installed) {
+    const QString path = root.filePath(QString(entry).remove(notExecutable));
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+    if (!entry.endsWith(notExecutable)) {
+      permissions |= QFile::ExeOwner;
+    }
+    QVERIFY(file.setPermissions(permissions));
+  }
+  const std::string tool = os::FindSystemInformationTool(root.path().toStdString());
+  QCOMPARE(QString::fromStdString(tool), found.isEmpty() ? QString() : root.filePath(found));
 }
 
 void tst_LinuxBackend::decodesTheSystemCodePage_data() {
