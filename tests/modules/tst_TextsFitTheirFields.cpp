@@ -233,8 +233,7 @@ void tst_TextsFitTheirFields::MeasureTheMessageBoxes() {
 void tst_TextsFitTheirFields::drawsInAFaceItAsksFor() {
   // Another face means a fallback the layout was not measured in. Windows names a face by its
   // localized name as well.
-  const QStringList asked = gui::GothicFamilies();
-  QVERIFY2(asked.contains(face_) || face_ == u"梅Pゴシック"_s, face_.toUtf8().constData());
+  QVERIFY2(face_ == gui::JapaneseFace() || face_ == u"梅Pゴシック"_s, face_.toUtf8().constData());
 }
 
 void tst_TextsFitTheirFields::layoutGrowsWithTheFontAsDrawn() {
