@@ -45,7 +45,8 @@ say() { echo "dev.sh: $*"; }
 run_packages="cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev
   qt6-translations-l10n
   fonts-horai-umefont"   # Qt's Japanese texts (はい / いいえ); Ume P Gothic, the windows' face
-suite_packages="qt6-base-private-dev libx11-dev"           # what the tests are built with
+# What the tests are built with; DejaVu alone is the machine without a Japanese face.
+suite_packages="qt6-base-private-dev libx11-dev fonts-dejavu-core"
 x_packages="xvfb x11-utils"                                # a headless X server and xprop
 # The tests of the built program: driven by keys (xdotool) under a window manager that keeps a
 # window where the program puts it (icewm), on Wayland (weston), under GNOME's colours (gtk3

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <memory>
 
+#include "ExpectedDesktop.h"
 #include "FaultyObject.h"
 #include "GermanNumberSigns.h"
 #include "ModalAnswer.h"
@@ -46,6 +47,7 @@ class tst_StartApplication : public QObject {
       : boxes_(boxes), terminator_(terminator) {}
 
  private slots:
+  void initTestCase();
   void showsTheCalculatorWithoutAnyMessage();
   void recordsWhereTheExecutableLives();
   void readsTheUsersNumberSigns();
@@ -67,6 +69,12 @@ class tst_StartApplication : public QObject {
   RecordingMessageBox& boxes_;
   RecordingTerminator& terminator_;
 };
+
+void tst_StartApplication::initTestCase() {
+  // A run under a platform theme says what its theme must give (see CMakeLists.txt).
+  const QString unmet = testing_support::UnmetDesktopExpectations();
+  QVERIFY2(unmet.isEmpty(), qPrintable(unmet));
+}
 
 void tst_StartApplication::showsTheCalculatorWithoutAnyMessage() {
   QVERIFY(boxes_.Requests.isEmpty());

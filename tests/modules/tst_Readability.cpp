@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "ExpectedDesktop.h"
 #include "MeasuringMessageBox.h"
 #include "ModalAnswer.h"
 #include "ScopedNumberSigns.h"
@@ -157,11 +158,18 @@ class tst_Readability : public QObject {
   Q_OBJECT
 
  private slots:
-  // As start-up does.
-  void initTestCase() { gui::FollowDesktopColours(); }
+  void initTestCase();
   void everyTextStandsOut_data();
   void everyTextStandsOut();
 };
+
+void tst_Readability::initTestCase() {
+  // A run under a theme or a colour scheme says what it must find (see CMakeLists.txt).
+  const QString unmet = testing_support::UnmetDesktopExpectations();
+  QVERIFY2(unmet.isEmpty(), qPrintable(unmet));
+  // As start-up does.
+  gui::FollowDesktopColours();
+}
 
 void tst_Readability::everyTextStandsOut_data() {
   QTest::addColumn<QString>("palette");

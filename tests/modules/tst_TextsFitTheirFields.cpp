@@ -1,7 +1,8 @@
 // Every text that the program puts in a control of fixed size fits that control in the face the
 // program draws with: nothing is cut off or pushed out of sight, and no line of a message box
 // wraps onto another. The windows are filled, and the boxes shown, by the same routines that
-// do it when the program runs. The suite runs at 96 dpi, and again at the scales users set.
+// do it when the program runs. The suite runs at 96 dpi, and again at the scales users set,
+// under each way Qt may round them (see CMakeLists.txt).
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontInfo>
@@ -28,6 +29,7 @@
 #include "modules/Module1.h"
 #include "modules/basLib.h"
 #include "platform/gui/look/Fonts.h"
+#include "platform/gui/look/Twips.h"
 #include "platform/gui/services/Forms.h"
 #include "platform/gui/services/MessageBoxPresenter.h"
 #include "platform/gui/widgets/AutoSizeLabel.h"
@@ -119,6 +121,7 @@ class tst_TextsFitTheirFields : public QObject {
  private slots:
   void initTestCase();
   void drawsInAFaceItAsksFor();
+  void layoutGrowsWithTheFontAsDrawn();
   void textFitsItsControl_data();
   void textFitsItsControl();
 
@@ -136,9 +139,20 @@ void tst_TextsFitTheirFields::initTestCase() {
   // Measured in the style the Windows program draws in (gui::VisualStyleByDefault).
   QCOMPARE(QApplication::style()->name(), u"windowsvista"_s);
 #endif
-  face_ = QFontInfo(gui::DefaultFormFont()).family();
-  qInfo("drawn in %s at %g logical dpi, %g device pixels to a pixel", face_.toUtf8().constData(),
-        QGuiApplication::primaryScreen()->logicalDotsPerInch(), qApp->devicePixelRatio());
+  const QScreen& screen = *QGuiApplication::primaryScreen();
+  const QFontInfo font(gui::DefaultFormFont());
+  face_ = font.family();
+  qInfo("drawn in %s of %d px at %g logical dpi, %g device pixels to a pixel, laid out at %g dpi",
+        face_.toUtf8().constData(), font.pixelSize(), screen.logicalDotsPerInch(),
+        screen.devicePixelRatio(), gui::LayoutDpi());
+  // A run started for a scale says which (see CMakeLists.txt): one whose setting did not take
+  // effect fails here, before anything is measured.
+  if (qEnvironmentVariableIsSet("VELTANO_EXPECT_LOGICAL_DPI") ||
+      qEnvironmentVariableIsSet("VELTANO_EXPECT_SCALE")) {
+    QCOMPARE(screen.logicalDotsPerInch(),
+             qEnvironmentVariable("VELTANO_EXPECT_LOGICAL_DPI").toDouble());
+    QCOMPARE(screen.devicePixelRatio(), qEnvironmentVariable("VELTANO_EXPECT_SCALE").toDouble());
+  }
   MeasureTheWindows();
   MeasureTheMessageBoxes();
 }
@@ -219,8 +233,13 @@ void tst_TextsFitTheirFields::MeasureTheMessageBoxes() {
 void tst_TextsFitTheirFields::drawsInAFaceItAsksFor() {
   // Another face means a fallback the layout was not measured in. Windows names a face by its
   // localized name as well.
-  const QStringList asked = gui::GothicFamilies();
-  QVERIFY2(asked.contains(face_) || face_ == u"梅Pゴシック"_s, face_.toUtf8().constData());
+  QVERIFY2(face_ == gui::JapaneseFace() || face_ == u"梅Pゴシック"_s, face_.toUtf8().constData());
+}
+
+void tst_TextsFitTheirFields::layoutGrowsWithTheFontAsDrawn() {
+  // The layout's DPI is the one the windows' font is drawn at, as Qt rounds its size: a layout
+  // at the screen's DPI is cut short where the font is rounded up (9 points at 60 dpi: 8 px).
+  QCOMPARE(gui::LayoutDpi(), QFontInfo(gui::DefaultFormFont()).pixelSize() * 72.0 / 9);
 }
 
 void tst_TextsFitTheirFields::textFitsItsControl_data() {

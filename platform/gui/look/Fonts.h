@@ -2,12 +2,24 @@
 
 #include <QFont>
 #include <QStringList>
+#include <functional>
 
 namespace gui {
 
-// The Japanese proportional Gothic faces the program asks for, in order; only faces that can be
-// present on the platform.
+// The Japanese proportional Gothic faces the program asks for first, in order; only faces that
+// can be present on the platform.
 QStringList GothicFamilies();
+
+// The face to draw Japanese text in: the first of `preferred` that `present` finds installed,
+// else the first of `withJapanese()` (asked only then: it may have to read every face), else
+// none (an empty text).
+QString ChooseJapaneseFace(const QStringList& preferred,
+                           const std::function<bool(const QString&)>& present,
+                           const std::function<QStringList()>& withJapanese);
+
+// The face chosen from Qt's font database for the program, once; where no face has Japanese
+// glyphs it says so once on stderr, naming what to install, and is empty.
+QString JapaneseFace();
 
 // The program's Gothic face at the given size.
 QFont JapaneseGothicFont(qreal pointSize, bool bold = false);

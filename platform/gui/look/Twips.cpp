@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QtMath>
 
 namespace gui {
 
@@ -9,7 +10,15 @@ double LayoutDpi() {
   const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
                               ? QGuiApplication::primaryScreen()
                               : nullptr;
-  return screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
+  return LayoutDpiAt(screen != nullptr ? screen->logicalDotsPerInch() : 96.0);
+}
+
+double LayoutDpiAt(double logicalDpi) {
+  // As Qt sizes a font (QFont's pixel size from its point size): the DPI rounded, the pixels
+  // rounded again.
+  constexpr double kPoints = 9.0;
+  const int pixels = qRound(kPoints * qRound(logicalDpi) / 72.0);
+  return pixels * 72.0 / kPoints;
 }
 
 }  // namespace gui

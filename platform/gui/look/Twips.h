@@ -5,11 +5,17 @@
 
 namespace gui {
 
-// The logical DPI that layouts in twips are drawn at: the primary screen's, the DPI that Qt
-// also turns the fonts' points into pixels with; 96 without a screen. Qt's high-DPI scaling
-// keeps it at 96 and scales the whole window instead, unless its scale factor is rounded away
-// from the font DPI (QT_SCALE_FACTOR_ROUNDING_POLICY) or turned off.
+// The DPI that layouts in twips are drawn at: the DPI at which the windows' 9-point font is
+// drawn. Qt turns points into pixels at the primary screen's logical DPI, rounded to a whole
+// number, and draws the font at a whole number of pixels (9 points at 60 dpi: 8, not 7.5);
+// the layout grows with the font as drawn. Qt's high-DPI scaling keeps the logical DPI at 96
+// and scales the whole window instead, unless its scale factor is rounded away from the font
+// DPI (QT_SCALE_FACTOR_ROUNDING_POLICY: 120 dpi at a scale of 2 is 60 logical dpi) or scaling
+// is off. 96 without a screen.
 double LayoutDpi();
+
+// The same from a logical DPI: 96 at 96, 64 at 60, 88 at 84, 120 at 120.
+double LayoutDpiAt(double logicalDpi);
 
 // Twips, 1440 to the inch, in logical pixels at a DPI: 15 twips to a pixel at 96 dpi, 12 at
 // 120, 10 at 144, 7.5 at 192. Text in points and layout in twips then grow together.
