@@ -1,18 +1,25 @@
+#include <QtGui/qpa/qwindowsysteminterface.h>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 #include "FakeFileSystem.h"
 #include "FakeLauncher.h"
 #include "FakeRegistry.h"
+#include "ModalAnswer.h"
 #include "RecordingMessageBox.h"
+#include "ScopedService.h"
 #include "forms/frmAbout.h"
+#include "forms/frmMain.h"
 #include "platform/gui/widgets/AutoSizeLabel.h"
 
 using namespace Qt::StringLiterals;
@@ -20,6 +27,7 @@ using namespace Qt::StringLiterals;
 using testing_support::FakeFileSystem;
 using testing_support::FakeLauncher;
 using testing_support::FakeRegistry;
+using testing_support::ModalAnswer;
 using testing_support::RecordingMessageBox;
 
 namespace {
@@ -27,6 +35,37 @@ namespace {
 const QString kToolPathKey = u"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"_s;
 const QString kToolFolderKey = u"SOFTWARE\\Microsoft\\Shared Tools Location"_s;
 const QString kUnavailable = u"現時点ではｼｽﾃﾑ情報を使用できません"_s;
+
+// What a box shown on screen belongs to and where it stands.
+struct ShownBox {
+  QWidget* Owner = nullptr;
+  QWindow* TransientParent = nullptr;
+  QPoint Centre;
+};
+
+// Shows the unavailable message from the dialog with the platform's own box, and reports the
+// box as it stood before OK was pressed.
+ShownBox UnavailableBoxFrom(frmAbout& dialog, QString& failure) {
+  ShownBox shown;
+  const ModalAnswer press([&](QWidget& modal) {
+    if (qobject_cast<QMessageBox*>(&modal) != nullptr) {
+      shown = {modal.parentWidget(), modal.windowHandle()->transientParent(),
+               modal.frameGeometry().center()};
+    }
+    QTest::keyClick(&modal, Qt::Key_Return);
+  });
+  dialog.StartSysInfo();
+  failure = press.Failure();
+  return shown;
+}
+
+// As X11 has it for a moment after a box has closed, until the window manager hands the
+// activation back.
+void NoWindowActive() {
+  QCoreApplication::processEvents();
+  QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+      nullptr);
+}
 
 }  // namespace
 
@@ -45,6 +84,7 @@ class tst_frmAbout : public QObject {
   void startsTheToolFromTheFirstPlaceThatHasIt_data();
   void startsTheToolFromTheFirstPlaceThatHasIt();
   void saysUnavailableWhenTheToolCannotStart();
+  void aBoxFromTheDialogBelongsToTheDialog();
 
   void placesEachControl_data();
   void placesEachControl();
@@ -224,6 +264,51 @@ void tst_frmAbout::saysUnavailableWhenTheToolCannotStart() {
   QCOMPARE(launcher_->Started, QStringList{u"C:\\Gone\\msinfo32.exe"_s});
   QCOMPARE(boxes_->Requests.size(), 1);
   QCOMPARE(boxes_->Requests[0].Prompt, kUnavailable);
+}
+
+void tst_frmAbout::aBoxFromTheDialogBelongsToTheDialog() {
+  const testing_support::ScopedService<gui::MessageBoxPresenter> realBoxes(
+      &gui::MessageBoxPresenter::Platform());
+  // Two windows up: the calculator, and the dialog over it (the calculator is never closed
+  // here: closing it would end the process).
+  auto* calculator = new frmMain;
+  const std::unique_ptr<frmMain> calculatorGoes(calculator);
+  calculator->show();
+  QVERIFY(QTest::qWaitForWindowExposed(calculator));
+  frmAbout dialog(calculator);
+  dialog.show();
+  dialog.activateWindow();
+  QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+  const QPoint dialogCentre = dialog.frameGeometry().center();
+  QString failure;
+
+  // Shown from the active dialog: the dialog's own, centred over it, not over the screen.
+  ShownBox box = UnavailableBoxFrom(dialog, failure);
+  QCOMPARE(failure, QString());
+  QCOMPARE(box.Owner, &dialog);
+  QCOMPARE(box.TransientParent, dialog.windowHandle());
+  QVERIFY2((box.Centre - dialogCentre).manhattanLength() <= 2,
+           qPrintable(u"box centred at %1,%2, the dialog at %3,%4"_s.arg(box.Centre.x())
+                          .arg(box.Centre.y())
+                          .arg(dialogCentre.x())
+                          .arg(dialogCentre.y())));
+
+  // The next box while no window is active: the owner of the box before, still on screen.
+  NoWindowActive();
+  QCOMPARE(QApplication::activeWindow(), nullptr);
+  box = UnavailableBoxFrom(dialog, failure);
+  QCOMPARE(failure, QString());
+  QCOMPARE(box.Owner, &dialog);
+  QCOMPARE(box.TransientParent, dialog.windowHandle());
+
+  // With that owner gone, the one window still on screen.
+  dialog.hide();
+  NoWindowActive();
+  QCOMPARE(QApplication::activeWindow(), nullptr);
+  box = UnavailableBoxFrom(dialog, failure);
+  QCOMPARE(failure, QString());
+  QCOMPARE(box.Owner, calculator);
+  QCOMPARE(box.TransientParent, calculator->windowHandle());
 }
 
 void tst_frmAbout::placesEachControl_data() {

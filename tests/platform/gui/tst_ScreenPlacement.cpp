@@ -43,6 +43,9 @@ void tst_ScreenPlacement::keepsAFrameInsideTheAvailableArea_data() {
   QTest::newRow("taller than the area: its top") << QRect(105, 74, 390, 871)   << thin       << Area(xga)                                              << QPoint(105, 24);
   QTest::newRow("wider than the area: its left") << QRect(105, 74, 1090, 271)  << thin       << Area(xga)                                              << QPoint(5, 74);
   QTest::newRow("a task bar above: below it")    << QRect(161, 34, 374, 316)   << thin       << Area(QRect(0, 30, 1024, 738))                          << QPoint(161, 54);
+  // A panel at the top or the left moves where the area ends as well as where it begins.
+  QTest::newRow("a panel above, past the bottom: up")  << QRect(161, 600, 374, 316) << thin << Area(QRect(0, 30, 1024, 738))  << QPoint(161, 447);
+  QTest::newRow("a panel left, past the right: left")  << QRect(905, 34, 190, 71)   << thin << Area(QRect(48, 0, 976, 768))  << QPoint(829, 34);
   QTest::newRow("a second screen: on it")        << QRect(2005, 924, 390, 271) << thin       << Area(QRect(1920, 0, 1280, 1024), 1.0, QPoint(1920, 0)) << QPoint(2005, 748);
   QTest::newRow("no frame: to the very edge")    << QRect(900, 700, 200, 100)  << QMargins() << Area(xga)                                              << QPoint(824, 638);
   // 727 device pixels are 363.5 logical ones, given as 364: the frame's bottom at 364 stood at
