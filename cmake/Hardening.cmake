@@ -28,6 +28,12 @@ if(WIN32)
   return()
 endif()
 
+# A Debian package build hands the flags in itself (debian/rules turns this off).
+option(VELTANO_DEBIAN_FLAGS "Take the hardening flags from dpkg-buildflags" ON)
+if(NOT VELTANO_DEBIAN_FLAGS)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  return()
+endif()
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
 if(DPKG_BUILDFLAGS)
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)

@@ -59,10 +59,14 @@ configure_file("${CMAKE_CURRENT_LIST_DIR}/veltano.1.in" "${CMAKE_CURRENT_BINARY_
 configure_file("${CMAKE_CURRENT_LIST_DIR}/veltano.ja.1.in" "${CMAKE_CURRENT_BINARY_DIR}/veltano.ja.1" @ONLY)
 veltano_gzip("${CMAKE_CURRENT_BINARY_DIR}/veltano.1" "${man}" "${VELTANO_EXE_NAME}.1")
 veltano_gzip("${CMAKE_CURRENT_BINARY_DIR}/veltano.ja.1" "${japanese_man}" "${VELTANO_EXE_NAME}.1")
-veltano_gzip("${CMAKE_CURRENT_LIST_DIR}/changelog" "${docs}" changelog)
+# A Debian package build installs both with dh (debian/rules turns this off).
+option(VELTANO_PACKAGE_DOCS "Install the copyright file and the changelog" ON)
+if(VELTANO_PACKAGE_DOCS)
+  veltano_gzip("${CMAKE_CURRENT_LIST_DIR}/changelog" "${docs}" changelog)
+  install(FILES "${PROJECT_SOURCE_DIR}/debian/copyright" DESTINATION "${docs}")
+endif()
 get_property(compressed DIRECTORY PROPERTY veltano_compressed)
 add_custom_target(compressed_docs ALL DEPENDS ${compressed})
-install(FILES "${CMAKE_CURRENT_LIST_DIR}/copyright" DESTINATION "${docs}")
 # The changelog's newest entry is of this version.
 file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/changelog" newest LIMIT_COUNT 1)
 if(NOT newest MATCHES "^${VELTANO_EXE_NAME} \\(${VELTANO_VERSION}\\) ")

@@ -17,10 +17,12 @@ install(FILES "${qt_platform}" DESTINATION platforms)
 install(FILES "${qt_style}" DESTINATION styles)
 install(FILES "${qt_translation}" DESTINATION translations)
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/qt.conf" DESTINATION .)
-# The terms of what ships beside the program, as their own copyright files give them: Qt's
-# under LGPL-3, the compiler's runtime under GPL-3 with its runtime exception, winpthreads'.
+# The terms of what ships: Veltano's own (MIT), and those of what ships beside it as their own
+# copyright files give them: Qt's under LGPL-3, the compiler's runtime under GPL-3 with its
+# runtime exception, winpthreads'.
 set(licence_files
   "${CMAKE_CURRENT_LIST_DIR}/licenses.txt=README.txt"
+  "${PROJECT_SOURCE_DIR}/LICENSES/MIT.txt=MIT.txt"
   "/usr/share/common-licenses/LGPL-3=LGPL-3.txt"
   "/usr/share/common-licenses/GPL-3=GPL-3.txt"
   "/usr/share/doc/libqt6core6t64/copyright=qt6-base-copyright.txt"

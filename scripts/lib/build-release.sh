@@ -34,7 +34,7 @@ case $part in
     ;;
   windows)
     step "$src/scripts/build-qt-mingw.sh"
-    step cmake --preset windows --log-level=WARNING -DVELTANO_BUILD_TESTS=OFF -DVELTANO_MAP_SOURCE_DIR=ON
+    step cmake --preset windows --log-level=WARNING -DBUILD_TESTING=OFF -DVELTANO_MAP_SOURCE_DIR=ON
     step cmake --build --preset windows --target veltano portable_zip
     (cd build-windows && step cpack -G NSIS)
     cp build-windows/veltano.exe build-windows/veltano-*-win64.exe build-windows/veltano-*-win64.zip \

@@ -2,8 +2,8 @@
 # Runs a command inside a Debian root of another release, as root: the stages of the test
 # command that a user or packager of that release meets, on the same sources.
 #
-#   scripts/lib/debian-root.sh RELEASE [--tree DIR] [--at PATH] [--scratch] [--env NAME=VALUE]...
-#                              [--bind HOSTDIR:PATH]... -- COMMAND...
+#   scripts/lib/debian-root.sh RELEASE [--tree DIR] [--at PATH] [--scratch] [--fresh]
+#                              [--env NAME=VALUE]... [--bind HOSTDIR:PATH]... -- COMMAND...
 #   scripts/lib/debian-root.sh RELEASE --minbase     prints the path of the release's pristine
 #                                                    minbase tarball, making it when needed
 #
@@ -20,7 +20,9 @@
 # gets a clean environment: HOME=/root, a standard PATH, no locale, and only what --env passes
 # along (CI, JOBS and SOURCE_DATE_EPOCH always, when set); the umask is the caller's. With
 # --scratch the copy goes when the command ends. --bind shows a folder of the machine's at PATH
-# inside, for what the command makes. One run at a time uses a root.
+# inside, for what the command makes. One run at a time uses a root. With --fresh the command
+# runs in a root of its own made from the minbase tarball, with nothing installed and nothing
+# kept: it goes when the command ends (apt's downloads stay in roots/RELEASE-downloads/).
 # Needs root (chroot and mounts), debootstrap and wget.
 set -euo pipefail
 
@@ -35,6 +37,7 @@ tree=$here
 at=/src/veltano
 minbase_only=0
 scratch=0
+fresh=0
 binds=()
 passed=()
 for name in CI JOBS SOURCE_DATE_EPOCH; do
@@ -47,6 +50,7 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
     --env) passed+=("$2"); shift ;;
     --bind) binds+=("$2"); shift ;;
     --scratch) scratch=1 ;;
+    --fresh) fresh=1 ;;
     --minbase) minbase_only=1 ;;
     *) say "unknown option $1"; exit 2 ;;
   esac
@@ -124,6 +128,20 @@ unmount_all() {
   awk -v dir="$rootdir/" 'index($2, dir) == 1 { print $2 }' /proc/mounts | sort -r |
     while read -r mount; do umount -l "$mount" 2>/dev/null || true; done
 }
+if [ "$fresh" = 1 ]; then
+  # A root of this run's alone: the kept root's lock is not needed for it. apt's downloads are
+  # shared with the other fresh roots of the release, one at a time.
+  rootdir=$(mktemp -d "$cache/roots/$name-fresh.XXXXXX")
+  chmod 755 "$rootdir"
+  tar -C "$rootdir" --numeric-owner -xf "$minbase"
+  touch "$rootdir/.complete"
+  flock -u 9
+  downloads="$cache/roots/$release-downloads"
+  mkdir -p "$downloads/partial"
+  exec 8>"$downloads.lock"
+  flock 8
+  binds+=("$downloads:/var/cache/apt/archives")
+fi
 unmount_all
 if [ ! -f "$rootdir/.complete" ]; then
   rm -rf --one-file-system "$rootdir"
@@ -188,4 +206,5 @@ unshare --mount --propagation "$propagation" bash -c "$(declare -f mount_and_run
   status=$?
 [ "$propagation" = private ] || unmount_all
 [ "$scratch" = 0 ] || rm -rf --one-file-system "$inside"
+[ "$fresh" = 0 ] || rm -rf --one-file-system "$rootdir"
 exit "$status"

@@ -44,7 +44,7 @@ run_silently "$installer"
   fail "nothing of it under Program Files (x86):" $(find "$drive/Program Files (x86)/Veltano")
 [ -f "$installed/platforms/qwindows.dll" ] && [ -f "$installed/translations/qtbase_ja.qm" ] ||
   fail "the installer put Qt's plugin and translation beside it"
-for licence in README LGPL-3 GPL-3 qt6-base-copyright gcc-copyright mingw-w64-copyright; do
+for licence in README MIT LGPL-3 GPL-3 qt6-base-copyright gcc-copyright mingw-w64-copyright; do
   [ -s "$installed/licenses/$licence.txt" ] || fail "the installer put licenses\\$licence.txt beside it"
 done
 [ -f "$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Veltano.lnk" ] ||
