@@ -456,7 +456,7 @@ clean() {  # [--packages]
 packages_of() {  # stage... -> what they install, each once
   local stage
   for stage in "$@"; do
-    # shellcheck disable=SC2086
+    # shellcheck disable=SC2086  # the list splits into its package names
     printf '%s\n' ${stage_needs[$stage]}
   done | awk '!seen[$0]++' | tr '\n' ' '
 }
@@ -483,8 +483,7 @@ figures=""
 summary=yes
 command=${1:-}
 [ $# -gt 0 ] && shift
-# The *_packages lists split into the package names.
-# shellcheck disable=SC2086
+# shellcheck disable=SC2086  # the *_packages lists split into the package names
 case $command in
   run)
     problem=$(display_problem)

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154  # root and debian13 are set by dev.sh, which sources this
 # Sourced by scripts/dev.sh: a release of the last commit, and the check that two builds of a
 # commit ship the same bytes. Needs $root, $debian13 and say().
 #
@@ -37,9 +38,9 @@ reproducible_builds() {  # work
   first=$(shipped_sums "$work/first")
   second=$(shipped_sums "$work/second")
   echo "first build ($(ls -d "$work"/first-clone-*), umask 022, UTC):"
-  sed 's/^/  /' <<<"$first"
+  printf '  %s\n' "$first"
   echo "second build ($(ls -d "$work"/second-clone-*), umask 077, Asia/Tokyo):"
-  sed 's/^/  /' <<<"$second"
+  printf '  %s\n' "$second"
   if [ "$first" != "$second" ]; then
     echo "the two builds differ"
     return 1

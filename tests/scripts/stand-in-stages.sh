@@ -5,7 +5,7 @@
 # this file. Each ends the way a real stage can; STANDIN_TEST_STAGES is the test command's list,
 # STANDIN_OS_RELEASE the os-release file of the machine the runner believes it is on.
 # The runner sets figures and stage where these run, and reads test_stages and os_release.
-# shellcheck shell=bash disable=SC2154,SC2034
+# shellcheck shell=bash disable=SC2154,SC2034  # the runner's variables, set and read there
 
 stage pass "" "" "a stage that passes"
 stage_pass() {

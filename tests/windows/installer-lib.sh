@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # installer, installed: for the scripts that source this
 # What the Windows installer tests share, sourced by each: a fresh 64-bit Japanese Wine prefix
 # of their own on a headless desktop, the installer run silently, the installed copy as the
 # user has it (its files, shortcut and Programs-list entry), and the copy that the first
@@ -114,8 +115,8 @@ complete_copy() {  # folder
 
 # One entry in the 64-bit view and none in the 32-bit one, one copy, one shortcut.
 check_one() {  # when
-  [ "$(entries 64)" = 1 ] && [ "$(entries 32)" = 0 ] && [ "$(copies)" = 1 ] &&
-    [ "$(shortcuts)" = 1 ] ||
+  { [ "$(entries 64)" = 1 ] && [ "$(entries 32)" = 0 ] && [ "$(copies)" = 1 ] &&
+    [ "$(shortcuts)" = 1 ]; } ||
     fail "$1: one entry ($(entries 64) in the 64-bit view, $(entries 32) in the 32-bit one)," \
       "one copy ($(copies)), one shortcut ($(shortcuts))"
   echo "ok: $1: one entry, one copy of the program, one shortcut"
@@ -127,6 +128,7 @@ check_one() {  # when
 first_release_installer() {  # -> its path
   local out="$installer_scratch/first-release"
   if [ ! -d "$out" ]; then
+    # shellcheck disable=SC2016  # $PROGRAMFILES64 is for NSIS to expand
     (cd "$build" && cpack -G NSIS -B "$out" -D CPACK_PACKAGE_VERSION=1.1.1 -D CPACK_MODULE_PATH= \
       -D "CPACK_NSIS_DEFINES=Target amd64-unicode" -D "CPACK_PACKAGE_EXECUTABLES=veltano;Veltano" \
       -D CPACK_NSIS_DISPLAY_NAME=Veltano -D CPACK_NSIS_INSTALLED_ICON_NAME=veltano.exe \

@@ -64,11 +64,12 @@ echo "== the installer, by keys, while Veltano runs: キャンセル"
 shown=$(probe "$(wine_path "$installer")" -- 'window=Veltano セットアップ' key=enter message \
   shot=installer-in-use key=tab key=enter 'gone=Veltano セットアップ' ended)
 echo "$shown"
-grep -q '^Veltano のファイルが使用中なので、インストールできません。' <<<"$shown" &&
+# shellcheck disable=SC1003  # the backslash ends the folder's name; nothing is escaped
+{ grep -q '^Veltano のファイルが使用中なので、インストールできません。' <<<"$shown" &&
   grep -qF 'C:\Program Files\Veltano\' <<<"$shown" &&
-  grep -q '^起動している Veltano をすべて終了してから［再試行］を押してください。' <<<"$shown" ||
+  grep -q '^起動している Veltano をすべて終了してから［再試行］を押してください。' <<<"$shown"; } ||
   fail "the message names Veltano, the file in use, and what to do"
-grep -q '^  button: 再試行' <<<"$shown" && grep -q '^  button: キャンセル' <<<"$shown" ||
+{ grep -q '^  button: 再試行' <<<"$shown" && grep -q '^  button: キャンセル' <<<"$shown"; } ||
   fail "the message offers 再試行 and キャンセル"
 grep -qx 'it ended with exit code 3' <<<"$shown" || fail "キャンセル ends the installer with exit code 3"
 echo "ok: the installer says that Veltano's files are in use, with 再試行 and キャンセル"
@@ -112,8 +113,8 @@ echo "== the uninstaller, by keys, while Veltano runs: キャンセル"
 shown=$(probe 'C:\Program Files\Veltano\Uninstall.exe' -- 'window=Veltano アンインストール' \
   key=enter message shot=uninstaller-in-use key=tab key=enter 'gone=Veltano アンインストール')
 echo "$shown"
-grep -q '^Veltano のファイルが使用中なので、アンインストールできません。' <<<"$shown" &&
-  grep -q '^  button: 再試行' <<<"$shown" && grep -q '^  button: キャンセル' <<<"$shown" ||
+{ grep -q '^Veltano のファイルが使用中なので、アンインストールできません。' <<<"$shown" &&
+  grep -q '^  button: 再試行' <<<"$shown" && grep -q '^  button: キャンセル' <<<"$shown"; } ||
   fail "the uninstaller's message names Veltano and offers 再試行 and キャンセル"
 unchanged_since "$before" "キャンセル in the uninstaller"
 is_running || fail "Veltano still runs"

@@ -131,8 +131,8 @@ for stop in "${stops[@]}"; do
   settle
   check_one "run again"
   complete_copy "$installed"
-  [ "$(value DisplayVersion)" = 1.1.2 ] && [ ! -e "$old_folder" ] &&
-    [ ! -e "$start_menu/Veltano" ] && ! wine_reg query 'HKLM\Software\Veltano' >/dev/null 2>&1 ||
+  { [ "$(value DisplayVersion)" = 1.1.2 ] && [ ! -e "$old_folder" ] &&
+    [ ! -e "$start_menu/Veltano" ] && ! wine_reg query 'HKLM\Software\Veltano' >/dev/null 2>&1; } ||
     fail "run again, the installer leaves nothing of the copy it replaced"
   echo "ok: run again: $(state)"
 done

@@ -24,10 +24,10 @@ check_version_information() {  # file
   local shown
   shown=$(version_information "$1")
   echo "$shown"
-  grep -qx '  ProductName=Veltano' <<<"$shown" &&
+  { grep -qx '  ProductName=Veltano' <<<"$shown" &&
     grep -qx '  FileDescription=Veltano のセットアップ' <<<"$shown" &&
     grep -qx '  FileVersion=1.1.2' <<<"$shown" && grep -qx '  ProductVersion=1.1.2' <<<"$shown" &&
-    grep -qx '  LegalCopyright=© 2003-2026 Veltano' <<<"$shown" ||
+    grep -qx '  LegalCopyright=© 2003-2026 Veltano' <<<"$shown"; } ||
     fail "$1 carries the product's name, version, description and copyright"
 }
 check_version_information "$(wine_path "$installer")"
@@ -41,8 +41,8 @@ echo "ok: an older copy (1.1.1) installed in $(dirname "$(find "$drive" -iname v
 run_silently "$installer"
 [ -f "$installed/veltano.exe" ] || fail "the installer put veltano.exe under C:\\Program Files\\Veltano"
 [ ! -e "$drive/Program Files (x86)/Veltano" ] ||
-  fail "nothing of it under Program Files (x86):" $(find "$drive/Program Files (x86)/Veltano")
-[ -f "$installed/platforms/qwindows.dll" ] && [ -f "$installed/translations/qtbase_ja.qm" ] ||
+  fail "nothing of it under Program Files (x86):" "$(find "$drive/Program Files (x86)/Veltano")"
+{ [ -f "$installed/platforms/qwindows.dll" ] && [ -f "$installed/translations/qtbase_ja.qm" ]; } ||
   fail "the installer put Qt's plugin and translation beside it"
 for licence in README MIT LGPL-3 GPL-3 qt6-base-copyright gcc-copyright mingw-w64-copyright; do
   [ -s "$installed/licenses/$licence.txt" ] || fail "the installer put licenses\\$licence.txt beside it"
@@ -55,17 +55,17 @@ check_version_information 'C:\Program Files\Veltano\Uninstall.exe'
 echo "ok: so does the uninstaller"
 echo "the Programs-list entry (reg query ... /reg:64):"
 wine_reg query "$uninstall_key" | tr -d '\r' | sed '/^$/d; s/^/  /'
-[ "$(value DisplayName)" = Veltano ] && [ "$(value DisplayVersion)" = 1.1.2 ] &&
+{ [ "$(value DisplayName)" = Veltano ] && [ "$(value DisplayVersion)" = 1.1.2 ] &&
   [ "$(value Publisher)" = Veltano ] &&
   [ "$(value DisplayIcon)" = 'C:\Program Files\Veltano\veltano.exe,0' ] &&
   [ "$(value InstallLocation)" = 'C:\Program Files\Veltano' ] &&
   [ "$(value UninstallString)" = '"C:\Program Files\Veltano\Uninstall.exe"' ] &&
   [ "$(value QuietUninstallString)" = \
     '"C:\Program Files\Veltano\Uninstall.exe" /S _?=C:\Program Files\Veltano' ] &&
-  [ "$(value NoModify)" = 0x1 ] && [ "$(value NoRepair)" = 0x1 ] ||
+  [ "$(value NoModify)" = 0x1 ] && [ "$(value NoRepair)" = 0x1 ]; } ||
   fail "the entry names the program, its version, publisher, icon, place and uninstaller"
 size=$(($(value EstimatedSize)))
-[ "$size" -gt 10000 ] && [ "$size" -lt 100000 ] || fail "the entry gives the size in kB ($size)"
+{ [ "$size" -gt 10000 ] && [ "$size" -lt 100000 ]; } || fail "the entry gives the size in kB ($size)"
 echo "ok: the entry is complete, in the 64-bit view ($size kB)"
 check_one "over the older copy"
 run_silently "$installer"
@@ -117,8 +117,8 @@ removed "$installed"
 echo "ok: uninstalled as QuietUninstallString says, exit code 0, nothing of it left in either registry view"
 
 run_silently "$installer" '/D=C:\Apps\Veltano'
-[ -f "$drive/Apps/Veltano/veltano.exe" ] && [ "$(copies)" = 1 ] &&
-  [ "$(value InstallLocation)" = 'C:\Apps\Veltano' ] || fail "/D= puts the program where it says"
+{ [ -f "$drive/Apps/Veltano/veltano.exe" ] && [ "$(copies)" = 1 ] &&
+  [ "$(value InstallLocation)" = 'C:\Apps\Veltano' ]; } || fail "/D= puts the program where it says"
 uninstall "$drive/Apps/Veltano"
 [ -d "$drive/Apps" ] || fail "the uninstaller leaves the folder above alone"
 echo "ok: /D=C:\\Apps\\Veltano installs there, and the uninstaller takes it away from there"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The one Wine environment of the Windows tests, sourced by every script that runs Wine: a
 # 64-bit prefix that behaves like a quiet Japanese Windows desktop, its virtual desktop, and
 # the registry as 64-bit programs see it.

@@ -35,7 +35,7 @@ case $1 in
     # a test that was stopped half-way left behind.
     wine_restore_colours "$prefix/colours.reg"
     wine_set_dpi 96
-    wine_set_windows_version
+    wine_set_windows_version ""  # Wine's own default
     wine_start_desktop "$desktop"
     echo "Wine desktop of $prefix on $DISPLAY"
     ;;
