@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // Times the remainder search on its worst cases, side by side with a search that converts both
 // texts again on every pass (the way the counting loop reads when written naively).
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // How wide the program's fixed texts are in each Japanese Gothic face installed, at the size
 // the windows use (9 point), in pixels at 96 dpi; the last row is the room each text has.
 //   build/bench/font_widths [family ...]

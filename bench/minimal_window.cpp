@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // The yardstick for start-up: a plain Qt Widgets window with the calculator's six controls in
 // the same places and captions, and nothing else (no splash, no translations, no fonts, no
 // icon of its own).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # A paste of 1 MB and of 10 MB into the dividend box of the running program, on a real X
 # server: how long the program keeps the processor busy after Ctrl+V (until its processor time
 # stops growing for half a second), how much it burns in the five idle seconds after, with the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // How long a press of "=" takes in the calculator on the real window system, the first press
 // against the ones after it (the first used to load the busy cursor). Run under X:
 //   xvfb-run -a build/bench/press_latency [presses]

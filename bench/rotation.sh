@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by the start-up benchmarks: runs each program of the arrays names, windows and
 # programs in an order that rotates from run to run, so that none always runs on a warmer

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Start-up of the installed Veltano for Windows beside a minimal Qt Widgets window built the
 # same way (bench/minimal_window.cpp, put beside veltano.exe so that both load the same Qt),
 # both under Wine, in one virtual desktop, in an order that rotates from run to run: launch

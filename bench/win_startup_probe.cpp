@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // Start-up of a Windows program as a user sees it, from inside Wine's virtual desktop (or on
 // Windows): launch until its window titled NAME shows, and until that window's pixels stop
 // changing (visually complete); then its working set once it has settled. The counterpart of

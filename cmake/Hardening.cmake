@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # The program is built hardened, as a distribution builds its packages:
 # - on Linux, with the hardening of Debian's default build flags for a fully hardened build
 #   (dpkg-buildflags with hardening=+all: stack protector, _FORTIFY_SOURCE=2, format-string

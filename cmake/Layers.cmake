@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Each layer's library exposes only its own folder to what links it. Sources include headers by
 # their path from the top of the tree ("platform/runtime/AppInfo.h"), so every library gets a
 # view of the tree that holds just its folder, and sees another layer's headers only by linking

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Run first by `cmake --install`: adds to VELTANO_MADE_FOLDERS the folders under the prefix that
 # the install is about to make (those of VELTANO_DESTINATIONS, relative to the prefix, and the
 # folders between them and the prefix that are not there yet), one a line, for

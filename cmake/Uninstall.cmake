@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Takes away what `cmake --install` put under its prefix, as the lists that the install wrote
 # name it: its files (installed-files.txt in the build folder; CPack's own installs do not
 # touch it), then the folders it made (installed-folders.txt), each once it holds nothing

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Every target of the project gets the same warning set; CI turns them into errors.
 function(veltano_warnings target)
   if(MSVC)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # The Qt the Windows build links: scripts/build-qt-mingw.sh builds it from Debian's source and
 # links it as qt-mingw/current in its cache. Found there unless VELTANO_QT_MINGW names another.
 # The cache of the scripts (scripts/dev.sh, scripts/build-qt-mingw.sh), found as they find it.

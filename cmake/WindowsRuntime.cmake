@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # The Windows build's runtime DLLs: the compiler's own, which the program and Qt's DLLs import,
 # and Qt's. They ship beside the program; under Wine the tests find them through WINEPATH.
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll

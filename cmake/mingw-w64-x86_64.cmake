@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64. Used for Qt itself
 # (scripts/build-qt-mingw.sh) and for Veltano (scripts/dev.sh windows).
 #

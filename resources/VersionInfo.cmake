@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # The application's own information: the one place it is written down. The build generates
 # a C++ header from it and, on Windows, the VERSIONINFO resource of the executable.
 set(VELTANO_TITLE "Veltano")

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Builds Qt for 64-bit Windows (mingw-w64) from Debian's own qt6-base source, the same version
 # as the machine's Qt tools, and keeps the installed result in a cache outside the work tree.
 #

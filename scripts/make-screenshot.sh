@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Makes docs/screenshot.png, the README's picture: the built program under Xvfb with a window
 # manager (openbox), after 7, Tab, 2, Enter. Needs xvfb, openbox, xdotool, x11-utils and
 # imagemagick.

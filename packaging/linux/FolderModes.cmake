@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Run by CPack after it has installed what the package holds into its staging folder: CPack
 # makes the folders above the installed files (usr/, usr/share/, ...) with the caller's umask,
 # and under 077 the package would hold folders that only root may enter. Every folder a package

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # The program, its desktop entry and its icon under the install prefix; `cpack -G DEB` in the
 # build directory makes the Debian package.
 include(GNUInstallDirs)

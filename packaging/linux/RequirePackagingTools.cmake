@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Read by cpack before it packages. The Debian package lists the libraries the program links
 # only when dpkg-shlibdeps (dpkg-dev) and file can find them; without them CPack would warn
 # and make a package that installs but cannot start.

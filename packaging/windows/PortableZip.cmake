@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # The portable copy: the installed folder's files in a zip, made the same way every time.
 # Members come in sorted order (C byte order, whatever the locale), each with the release's
 # time and mode 644 whatever the umask, no directory entries and none of the extra fields that

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Run by `cmake --install` (CPack's staging and the portable zip's included) after the files
 # are in place: strips every installed .exe and .dll, keeping the time in its PE header.
 # The compiler's runtime and Qt carry their debugging sections (libstdc++ alone is 23 MB with

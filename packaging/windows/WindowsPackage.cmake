@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Everything the program needs in one folder: veltano.exe, Qt's DLLs and the two plugins it
 # loads, Qt's Japanese texts, the compiler's runtime and a qt.conf that tells Qt to look there.
 # Qt's DLLs stay separate files that a user may replace. `cpack -G NSIS` makes the installer

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # What a release of the Windows build holds besides the installer (packaging/windows): the
 # one time of the release, the portable copy veltano-VERSION-win64.zip, and where each PE file
 # that ships takes its times from. Included by WindowsPackage.cmake, whose lists it reads.

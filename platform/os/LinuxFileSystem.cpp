@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // Linux: a file exists when stat() finds a regular file under exactly that name.
 #include <sys/stat.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // Linux: fork and exec of exactly the named file; no shell and no PATH search take part.
 #include <fcntl.h>
 #include <linux/close_range.h>

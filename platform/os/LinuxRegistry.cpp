@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // Linux has no registry. The stand-in answers the one value that has a meaning here, the full
 // path of the system-information tool (LinuxSystemInformationTool.h); every other key or value
 // is missing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 #include "platform/os/LinuxSystemInformationTool.h"
 
 #include <sys/stat.h>

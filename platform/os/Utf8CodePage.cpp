@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // Outside Windows the system code page is UTF-8.
 #include <cstdint>
 

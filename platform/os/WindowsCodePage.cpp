@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // On Windows the system code page is the ANSI code page (932 on Japanese Windows).
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // Windows: CreateProcessW with the program named as the application itself, so that no
 // command-line parsing decides what runs.
 #ifndef WIN32_LEAN_AND_MEAN

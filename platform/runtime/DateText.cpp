@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 #include "platform/runtime/DateText.h"
 
 #include "platform/runtime/NumberText.h"

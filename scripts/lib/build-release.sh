@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Builds what a release ships from a clean source tree, the same way every time, into OUT:
 #   scripts/lib/build-release.sh linux SOURCE_TREE OUT     the Debian package and the program's
 #                                                          debugging symbols (on Debian 12, so

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Runs a command inside a Debian root of another release, as root: the stages of the test
 # command that a user or packager of that release meets, on the same sources.
 #

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by scripts/dev.sh: installs the Debian packages a command needs, says what and how
 # much first, and records what it added, so that `scripts/dev.sh clean --packages` can take

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash disable=SC2154  # root and debian13 are set by dev.sh, which sources this
 # Sourced by scripts/dev.sh: a release of the last commit, and the check that two builds of a
 # commit ship the same bytes. Needs $root, $debian13 and say().

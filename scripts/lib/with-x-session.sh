@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Runs a command on a headless desktop of its own (scripts/lib/x-session.sh) and ends the
 # desktop afterwards; the command's exit status is this script's.
 #   scripts/lib/with-x-session.sh [--size WxH] [--dpi N] [--window-manager[=openbox|icewm]]

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by every script that needs a headless desktop: an Xvfb server of its own on a free
 # display, and, when asked, a window manager (openbox) that frames and activates windows as a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // The command line on Linux, read before anything looks for a display: what it answers, what it
 // refuses (wherever the refused argument stands) and what it passes on to Qt.
 #include <QTest>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // What the program sets up before its event loop, seen from inside a program started the same
 // way: the application object, the executable's place, the fonts and icon, the number signs,
 // Qt's Japanese texts and the calculator with its version button connected.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package of a build tree and checks it as Debian would: what it would put on
 # a machine (the program, a valid desktop entry with keywords, the icon, valid AppStream
 # metainfo, the manual pages in English and Japanese, the copyright file and the changelog),

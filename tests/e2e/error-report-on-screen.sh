@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Brings up the error report as a user meets it when memory runs out: Enter in the calculator,
 # then Enter at ｴﾗｰ5 that follows; prints where the window manager put the report, as the
 # version dialog's script does, and which window it belongs to. Fails when its frame stands

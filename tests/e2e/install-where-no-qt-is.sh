@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # The Debian package on a system that has none of what it needs: a minimal root of the given
 # Debian release (debootstrap --variant=minbase, no Qt, no fonts) with that release's own apt
 # sources, where apt installs the package with what it depends on, and the program then starts

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Runs a command as the client of a headless weston of its own (a private runtime folder and
 # socket, no X display), with Qt on its Wayland platform; ends weston afterwards.
 #   tests/e2e/run-under-weston.sh COMMAND [ARGS...]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // The calculator on Qt's Wayland platform under a real compositor (tests/e2e/run-under-weston.sh):
 // its window shows, "=" divides, the result shows. A headless compositor has no keyboard, so
 // the presses are Qt's own.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // The program as its main starts it, except that memory runs out once at the next calculation:
 // Enter in either box of the calculator fills the dividend with 1000 digits and the divisor
 // with 2, and the first allocation through operator new larger than 1024 bytes that follows

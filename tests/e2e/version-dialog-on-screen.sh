@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Opens the version dialog of the program as a user does (Alt+A in the calculator) and prints
 # where the window manager put it, as the X server has it: its client area, its frame and the
 # screen's work area (the screen less the task bar). Fails when the frame stands partly

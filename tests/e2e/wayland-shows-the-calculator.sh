@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # The built program on a Wayland compositor: it makes a top-level surface titled "Veltano",
 # the compositor configures it, and the program puts its first frame on it.
 #   tests/e2e/wayland-shows-the-calculator.sh VELTANO

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # shellcheck shell=sh
 # Sourced by the scripts here that watch the program's windows as the X server and the window
 # manager have them. Needs xdotool, xwininfo and xprop (x11-utils).

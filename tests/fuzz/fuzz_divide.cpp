@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // libFuzzer target for the number conversions and the remainder search.
 //
 // Input: one byte of mode (bit 0: decimal comma instead of point; bit 1: the rest is raw

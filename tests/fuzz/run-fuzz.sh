@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Runs the fuzz target for FUZZ_SECONDS (default 60) from the committed seeds; new inputs go
 # to a scratch corpus, so the seeds stay as they are. The log is kept beside the target.
 #   tests/fuzz/run-fuzz.sh FUZZ_TARGET SEED_CORPUS

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // Built like the refused ones, from the forms layer, including what that layer may include: it
 // shows that the refusals come from the layering and not from the way the probes are built.
 #include "calc/DivideWithRemainder.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // Every text of every window stands out from what is behind it by at least 4.5:1: the colour
 // the control draws its text in against the colour the window shows behind it, read from its
 // pixels (a transparent label shows its window's background). Under the desktop's own colours (the

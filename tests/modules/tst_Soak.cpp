@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // Long use in one process: the version dialog opened and closed 200 times, "=" pressed 10,000
 // times with errors among the answers. Leaks are LeakSanitizer's to find (the sanitizer build
 // runs this too); here the resident memory must stay where it was after warming up.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // Every text that the program puts in a control of fixed size fits that control in the face the
 // program draws with: nothing is cut off or pushed out of sight, and no line of a message box
 // wraps onto another. The windows are filled, and the boxes shown, by the same routines that

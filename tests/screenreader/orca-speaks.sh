@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # What the real Orca speaks while a user works the program, captured to a file: Orca (43 on
 # Debian 12, 48 on Debian 13) with speech-dispatcher, whose output module writes each utterance
 # to a file instead of a sound card, on an Xvfb display with its own D-Bus session and

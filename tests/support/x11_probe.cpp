@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // Starts a program on the current X display and watches it as a user would see it: when its
 // top-level window titled NAME is mapped, how much memory it holds then, and whether a close
 // request (WM_DELETE_WINDOW, what a window manager sends for the close box) ends it.

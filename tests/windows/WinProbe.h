@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // What the Windows probes share, run inside Wine's virtual desktop: windows found by their
 // titles, keys pressed as a keyboard presses them, the screen saved, a file's version
 // information read as Windows' Properties dialog reads it.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # The hardening of veltano.exe, read back from the built files, each property with why it holds
 # and, when it does not, what was found instead:
 # - the DLL characteristics that let Windows place it anywhere in a 64-bit address space and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // Fails when something that Veltano for Windows ships holds a time other than the one fixed
 // time of where it comes from: then two builds of one commit would differ by the clock.
 // Runs on the build machine.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash disable=SC2034  # installer, installed: for the scripts that source this
 # What the Windows installer tests share, sourced by each: a fresh 64-bit Japanese Wine prefix
 # of their own on a headless desktop, the installer run silently, the installed copy as the

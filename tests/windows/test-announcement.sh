@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # What a Windows screen reader is handed after "=": Veltano runs in the suite's Wine desktop with
 # Wine's trace of UI Automation on its standard error, and a UI Automation client in another
 # process (tests/windows/win_uia_probe.cpp) starts its accessibility, types 7 ÷ 2, presses Enter

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # The installer and the uninstaller while Veltano runs from the installed folder, in a fresh
 # 64-bit Wine prefix of its own. Silently, each ends with exit code 3 and leaves the installed
 # copy exactly as it was; interactively, driven by keys (tests/windows/win_installer_probe.cpp),

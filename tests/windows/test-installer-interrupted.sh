@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # An upgrade stopped part-way, in a fresh 64-bit Wine prefix of its own: over a copy of this
 # installer in the same folder, and over the first release's copy in Program Files (x86), the
 # installer is killed at several points of its work. Each time the user must be left with a

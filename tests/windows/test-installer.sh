@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # The Windows installer end to end, in a fresh 64-bit Wine prefix of its own: the version
 # information of the installer and its uninstaller; an older copy made the way the first
 # release made it, then this installer over it, twice, silently; the Programs-list entry as

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # The portable copy (veltano-VERSION-win64.zip), in a fresh 64-bit Wine prefix of its own where
 # no installer has run: unpacked into a folder with a Japanese name and a blank in it
 # (C:\ツール\電卓 Veltano), it holds exactly what the installer installs, and the program runs

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // Drives an installed Veltano for Windows as a user would, from inside Wine's virtual desktop:
 // keys go in through SendInput, what shows is read from the windows and their pixels.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // One copy that _FORTIFY_SOURCE checks at run time: into a buffer whose size the compiler knows,
 // with a length it cannot know. Compiled with the options veltano.exe is compiled with, and
 // never run: tests/windows/check-pe-hardening.sh looks for the check in the built file.

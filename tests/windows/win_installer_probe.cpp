@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // Works Veltano's installer or uninstaller as a user does, from inside Wine's virtual desktop:
 // starts it, then takes the steps it is given in turn, keys going in through SendInput.
 //

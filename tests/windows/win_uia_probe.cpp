@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // A UI Automation client, as a screen reader is one, working a running Veltano from another
 // process: it asks Windows for the calculator's element (which makes Qt's accessibility start,
 // as a screen reader's first request does), types 7 ÷ 2 and presses Enter twice, and reads the

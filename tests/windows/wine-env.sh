@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # The one Wine environment of the Windows tests, sourced by every script that runs Wine: a
 # 64-bit prefix that behaves like a quiet Japanese Windows desktop, its virtual desktop, and

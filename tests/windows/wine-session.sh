@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # The desktop the Windows suite runs on, as a CTest fixture: `start` makes the build's Wine
 # prefix when it is missing or stale, starts a headless X server and, in it, a Wine virtual
 # desktop, and returns with both running; `stop` ends them. wine-run.sh, CTest's emulator,

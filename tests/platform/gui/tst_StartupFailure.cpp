@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // What the program says when Qt cannot start it, from what Qt said on the way; and that what Qt
 // says during the start, from any thread, is held and then passed on whole.
 #include <QTest>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // Started by the launcher test. Leaves "<its own path>.ran" holding four numbers: how many
 // arguments it got, how many signals it found ignored, how many blocked, and how many open
 // descriptors it found beyond the standard three.

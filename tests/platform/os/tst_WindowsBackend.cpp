@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // The Windows backend of platform/os against a real registry, file system and CreateProcessW
 // (Wine's, on the build machine, with a Japanese system code page).
 #ifndef WIN32_LEAN_AND_MEAN

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Veltano developers
+// SPDX-License-Identifier: MIT
 // Started by the Windows launcher test. It opens a window the way a program started from the
 // launcher would (in the show mode its starter asked for) and leaves "<its own path>.ran" with
 // five numbers: its argument count, whether a show mode was given, whether that mode is
