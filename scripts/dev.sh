@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Sets up a Debian machine for Veltano, builds it, and runs, tests or measures it. Builds go
 # through the presets of CMakePresets.json.
 #   scripts/dev.sh run       install what building and running need, build (Release), start it
@@ -79,8 +81,8 @@ stage() {  # name before packages what
   stage_needs[$1]=$3
   stage_what[$1]=$4
 }
-stage format "" "git clang-format shellcheck" \
-  "every C++ file as clang-format writes it, no test row behind a comment"
+stage format "" "git clang-format shellcheck reuse" \
+  "every C++ file as clang-format writes it, no test row behind a comment, every file licensed"
 stage build "" "$run_packages $suite_packages" \
   "the Release build with its tests (preset release, build/)"
 stage fuzz "" "cmake ninja-build g++ clang libclang-rt-dev" \
@@ -214,8 +216,12 @@ stage_format() {
   fi
   "$root/scripts/lib/check-test-judgement.sh" "$root" || return 1
   "$root/scripts/lib/check-shell.sh" || return 1
+  local licences
+  licences=$("$root/scripts/lib/check-licences.sh") || { echo "$licences"; return 1; }
+  echo "$licences"
   echo "$(cpp_files | wc -l) C++ files as clang-format $(clang_format_major) writes them," \
-    "no test row behind a comment" >"$figures/format"
+    "no test row behind a comment, $(sed -n 's/^check-licences: \([0-9]*\) files.*/\1/p' \
+    <<<"$licences") files licensed" >"$figures/format"
 }
 clang_format_major() { clang-format --version | sed -n 's/.*version \([0-9]*\).*/\1/p'; }
 
