@@ -86,9 +86,10 @@ name="$release-$version"
 minbase="$cache/roots/$name-minbase.tar"
 rootdir="$cache/roots/$name"
 
-exec 9>"$cache/roots/$release.lock"
+# The tarball has a lock of its own, so that a fresh root or the package test's root is not
+# kept waiting by a long run in the kept root.
+exec 9>"$cache/roots/$release-minbase.lock"
 flock 9
-
 if [ ! -f "$minbase" ]; then
   say "making a minimal Debian $version ($release) with debootstrap from $mirror"
   work=$(mktemp -d "$cache/roots/debootstrap.XXXXXX")
@@ -116,9 +117,10 @@ SOURCES
   tar -C "$work" --numeric-owner -cf "$minbase.part" . && mv "$minbase.part" "$minbase"
   rm -rf --one-file-system "$work" "$work.log"
   # Roots of earlier point releases are of no use any more.
-  find "$cache/roots" -maxdepth 1 -name "$release-*" ! -name "$name" ! -name "$name-minbase.tar" \
+  find "$cache/roots" -maxdepth 1 -name "$release-[0-9]*" ! -name "$name" ! -name "$name-*" \
     -exec rm -rf --one-file-system {} +
 fi
+exec 9>&-
 if [ "$minbase_only" = 1 ]; then
   echo "$minbase"
   exit 0
@@ -137,12 +139,14 @@ if [ "$fresh" = 1 ]; then
   chmod 755 "$rootdir"
   tar -C "$rootdir" --numeric-owner -xf "$minbase"
   touch "$rootdir/.complete"
-  flock -u 9
   downloads="$cache/roots/$release-downloads"
   mkdir -p "$downloads/partial"
   exec 8>"$downloads.lock"
   flock 8
   binds+=("$downloads:/var/cache/apt/archives")
+else
+  exec 9>"$cache/roots/$release.lock"
+  flock 9
 fi
 unmount_all
 if [ ! -f "$rootdir/.complete" ]; then
