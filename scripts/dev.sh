@@ -102,13 +102,16 @@ stage debian13-reader debian13-build "$root_packages" "the reader stage in the D
 stage windows "" "$root_packages" \
   "in the Debian 13 root (on a Debian 13 machine, on the machine): Qt 6.8 for Windows, the program and its suite under Wine 10, and its
   installer installed, driven and uninstalled (preset windows, build-windows/)"
+stage package "" "dpkg-dev $root_packages" \
+  "the Debian source package built by dpkg-buildpackage in fresh Debian 12 and 13 roots, not as
+  root and without network, its suite run, lintian and autopkgtest on it (build-package/)"
 stage reproducible "" "$release_packages" \
   "two builds of the last commit ship the same .deb, veltano.exe, installer and portable zip"
 # Inside the Debian 13 root, where the windows stage does its work.
 stage windows-here "" "$windows_build_packages $wine_packages" \
   "the windows stage's work on this machine (Debian 13 only)"
 test_stages=(format build fuzz sanitize unit reader debian13-format debian13-build debian13-unit
-  debian13-sanitize debian13-reader windows reproducible)
+  debian13-sanitize debian13-reader windows package reproducible)
 debian13=trixie  # the release of the Debian 13 root
 
 # Configures and builds with a preset of CMakePresets.json; the presets decide everything,
@@ -327,6 +330,35 @@ stage_windows() {
   else
     in_debian13 windows windows-here
   fi
+}
+
+# The source package, made here, built as Debian's builders build it: each release in a fresh
+# root of its own from the minbase tarball, both at once, each with half the jobs.
+stage_package() {
+  local out="$root/build-package" dsc release status=0 pids=() jobs
+  rm -rf "$out"
+  mkdir -p "$out"
+  dsc=$("$root/scripts/lib/source-package.sh" "$root" "$out/source") || return 1
+  jobs=$(( ($(nproc) + 1) / 2 ))
+  for release in bookworm "$debian13"; do
+    "$root/scripts/lib/debian-root.sh" "$release" --fresh --bind "$out:/out" --env "JOBS=$jobs" \
+      -- scripts/lib/package-build.sh "/out/source/$(basename "$dsc")" "/out/$release" \
+      >"$out/$release.log" 2>&1 &
+    pids+=($!)
+  done
+  for release in bookworm "$debian13"; do
+    if ! wait "${pids[0]}"; then
+      status=1
+    fi
+    pids=("${pids[@]:1}")
+    echo "---- $release"
+    cat "$out/$release.log"
+  done
+  [ "$status" -eq 0 ] || return 1
+  echo "$(basename "$dsc" .dsc) built, tested, lintian-clean and autopkgtested on Debian" \
+    "$(sed -n 's/^package-build: built and checked on Debian //p' "$out/bookworm.log") and" \
+    "$(sed -n 's/^package-build: built and checked on Debian //p' "$out/$debian13.log")" \
+    >"$figures/package"
 }
 
 stage_reproducible() {
