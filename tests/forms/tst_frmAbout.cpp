@@ -65,8 +65,14 @@ ShownBox UnavailableBoxFrom(frmAbout& dialog, QString& failure) {
 // activation back.
 void NoWindowActive() {
   QCoreApplication::processEvents();
+  // Qt 6.7 renamed the call that tells which window has the focus.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+  QWindowSystemInterface::handleFocusWindowChanged<QWindowSystemInterface::SynchronousDelivery>(
+      nullptr);
+#else
   QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
       nullptr);
+#endif
 }
 
 }  // namespace
