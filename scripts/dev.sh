@@ -53,10 +53,8 @@ x_packages="xvfb x11-utils"                                # a headless X server
 # The tests of the built program: driven by keys (xdotool) under a window manager that keeps a
 # window where the program puts it (icewm), on Wayland (weston), under GNOME's colours (gtk3
 # theme) and a theme with a font of its own (qt6ct, under openbox, the sessions' window manager
-# by default), and the Debian package (lintian, hardening-check, the manual pages, a fresh root
-# to install in).
+# by default). The Debian package's checks run in the package stage's roots.
 unit_packages="$x_packages xdotool icewm openbox weston qt6-wayland qt6-gtk-platformtheme qt6ct
-  dpkg-dev file desktop-file-utils appstream lintian devscripts man-db mandoc debootstrap wget
   bats git"  # the tests of the stage runner and the release (tests/scripts/)
 # Qt for Windows is built from Debian's source with the host's Qt tools (dpkg-dev unpacks it);
 # the installer with NSIS, the portable copy with Info-ZIP's zip; g++ builds the host tool that
@@ -104,7 +102,8 @@ stage windows "" "$root_packages" \
   installer installed, driven and uninstalled (preset windows, build-windows/)"
 stage package "" "dpkg-dev $root_packages" \
   "the Debian source package built by dpkg-buildpackage in fresh Debian 12 and 13 roots, not as
-  root and without network, its suite run, lintian and autopkgtest on it (build-package/)"
+  root and without network, its suite run; lintian, the package's own checks and autopkgtest on
+  it there, and each package installed where no Qt is (build-package/)"
 stage reproducible "" "$release_packages" \
   "two builds of the last commit ship the same .deb, veltano.exe, installer and portable zip"
 # Inside the Debian 13 root, where the windows stage does its work.
@@ -355,10 +354,21 @@ stage_package() {
     cat "$out/$release.log"
   done
   [ "$status" -eq 0 ] || return 1
-  echo "$(basename "$dsc" .dsc) built, tested, lintian-clean and autopkgtested on Debian" \
+  # Each package on a machine with nothing installed: Debian 12's package installs on 12 and
+  # 13, 13's (which depends on 13's libraries) on 13.
+  local built on
+  while read -r built on; do
+    echo "---- the package built on $built, where no Qt is ($on)"
+    "$root/tests/e2e/install-where-no-qt-is.sh" "$on" "$(ls "$out/$built"/veltano_*_amd64.deb)" \
+      </dev/null || status=1
+  done <<<"bookworm bookworm
+bookworm $debian13
+$debian13 $debian13"
+  [ "$status" -eq 0 ] || return 1
+  echo "$(basename "$dsc" .dsc) built, tested, checked and autopkgtested on Debian" \
     "$(sed -n 's/^package-build: built and checked on Debian //p' "$out/bookworm.log") and" \
-    "$(sed -n 's/^package-build: built and checked on Debian //p' "$out/$debian13.log")" \
-    >"$figures/package"
+    "$(sed -n 's/^package-build: built and checked on Debian //p' "$out/$debian13.log");" \
+    "installed where no Qt is" >"$figures/package"
 }
 
 stage_reproducible() {

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Veltano developers
 # SPDX-License-Identifier: MIT
-# The program, its desktop entry and its icon under the install prefix; `cpack -G DEB` in the
-# build directory makes the Debian package.
+# The program, its desktop entry, icon, metainfo and manual pages under the install prefix, as
+# `cmake --install` and the Debian package's dh_auto_install put them.
 include(GNUInstallDirs)
 
 # Where the files go, relative to the prefix. Before it installs anything, `cmake --install`
@@ -75,30 +75,3 @@ if(NOT newest MATCHES "^${VELTANO_EXE_NAME} \\(${VELTANO_VERSION}\\) ")
   message(FATAL_ERROR "packaging/linux/changelog begins with '${newest}', not with version "
                       "${VELTANO_VERSION} of resources/VersionInfo.cmake")
 endif()
-
-set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION "math")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The face the program's texts are measured in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-horai-umefont")
-# Qt's Japanese texts, and its Wayland platform so that a Wayland session runs it natively.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
-# What Debian's tools expect of a package: an extended description, a stripped program (its
-# debugging symbols stay beside the build as app/veltano.debug, which the program names in its
-# .gnu_debuglink; CPack's own dbgsym package lists its file under the build's path in its
-# md5sums), directories that do not take their permissions from the builder's umask.
-set(CPACK_PACKAGE_DESCRIPTION "A small Japanese desktop calculator that divides one number by
-another without dividing: it counts up from zero until the divisor times the
-count exceeds the dividend, and shows the quotient and the remainder as 3...1.
-Bad input gets one of five numbered error boxes, an unexpected fault a detailed
-report. It reads full-width digits and the user's own digits and signs, speaks
-its results to screen readers, and follows the desktop's colours and scaling.")
-set(CPACK_STRIP_FILES ON)
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/FolderModes.cmake")
-# Without dpkg-shlibdeps (dpkg-dev) and file, CPack would make a package that names none of
-# the libraries the program needs; it stops and says what to install instead.
-set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/RequirePackagingTools.cmake")
-set(CPACK_GENERATOR "DEB")

@@ -2,9 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Veltano developers
 # SPDX-License-Identifier: MIT
 # Builds what a release ships from a clean source tree, the same way every time, into OUT:
-#   scripts/lib/build-release.sh linux SOURCE_TREE OUT     the Debian package and the program's
-#                                                          debugging symbols (on Debian 12, so
-#                                                          that the package installs on 12 and 13)
+#   scripts/lib/build-release.sh linux SOURCE_TREE OUT     the Debian source package, and the
+#                                                          packages dpkg-buildpackage makes of it
+#                                                          in a fresh Debian 12 root (so that they
+#                                                          install on 12 and 13), with their
+#                                                          .buildinfo and .changes (needs root)
 #   scripts/lib/build-release.sh windows SOURCE_TREE OUT   veltano.exe, the Windows installer and
 #                                                          the portable zip (where Qt for Windows
 #                                                          is built: Debian 13)
@@ -28,11 +30,15 @@ step() { "$@" >>"$log" 2>&1 || { tail -n 40 "$log" >&2; exit 1; }; }
 
 case $part in
   linux)
-    step cmake --preset program --log-level=WARNING
-    step cmake --build --preset program
-    (cd build-program && step cpack -G DEB)
-    cp build-program/veltano_*_amd64.deb "$out/"
-    cp build-program/app/veltano.debug "$out/"
+    # The package as the package stage builds it, without its suite, which that stage runs.
+    dsc=$("$src/scripts/lib/source-package.sh" "$src" "$out/source" 2>>"$log") ||
+      { tail -n 40 "$log" >&2; exit 1; }
+    step "$src/scripts/lib/debian-root.sh" bookworm --fresh --tree "$src" --bind "$out:/out" \
+      --env BUILD_ONLY=1 --env DEB_BUILD_OPTIONS=nocheck -- \
+      scripts/lib/package-build.sh "/out/source/$(basename "$dsc")" /out/package
+    cp "$out"/package/*.deb "$out"/package/*.buildinfo "$out"/package/*.changes \
+      "$out"/package/*.dsc "$out"/package/*.tar.* "$out/"
+    rm -rf "$out/source" "$out/package"
     ;;
   windows)
     step "$src/scripts/build-qt-mingw.sh"

@@ -9,8 +9,11 @@
 #      dh_auto_test runs the suite under xvfb-run (DEB_BUILD_OPTIONS=nocheck leaves it out);
 #   3. lintian --pedantic -I on the .changes (source and every binary), failing on any error or
 #      warning but the one allowed (ALLOWED, a comma-separated list of tags);
-#   4. autopkgtest on the built package with the null runner (apt installs its test needs).
+#   4. tests/e2e/check_package.sh of the tree this script is in, on the program's package:
+#      its files, desktop entry, metainfo, manual pages, dependencies and hardening;
+#   5. autopkgtest on the built package with the null runner (apt installs its test needs).
 #   scripts/lib/package-build.sh DSC OUT
+# With BUILD_ONLY=1 it stops after step 2 (the release's build).
 # OUT gets the .dsc's files, the .debs, .buildinfo, .changes, build.log, lintian.txt and
 # autopkgtest.log.
 set -euo pipefail
@@ -61,6 +64,10 @@ sed -n '/^network interfaces/p; /^Left to the project/,/^Left out of this build/
   "$out/build.log"
 changes=$(ls "$work"/*.changes)
 cp "$work"/*.changes "$work"/*.buildinfo "$work"/*.deb "$work"/*.dsc "$work"/*.tar.* "$out/"
+if [ "${BUILD_ONLY:-0}" = 1 ]; then
+  say "built on Debian $(cat /etc/debian_version)"
+  exit 0
+fi
 
 apt_install lintian
 # As the build user: lintian does not want root.
@@ -74,6 +81,17 @@ as_builder lintian --pedantic -I "$changes" 2>&1 | sed 's/^/  /' || true
 if [ "$lintian_status" -ne 0 ]; then
   cat "$out/lintian.txt"
   say "lintian failed ($lintian_status): an error or warning beyond $allowed, or lintian did not run"
+  exit 1
+fi
+
+apt_install desktop-file-utils appstream devscripts man-db mandoc groff file
+check_status=0
+"$(dirname "${BASH_SOURCE[0]}")/../../tests/e2e/check_package.sh" "$out"/veltano_*_amd64.deb \
+  >"$out/check-package.log" 2>&1 || check_status=$?
+sed -n '/^manual pages\|^lintian: no error\|^hardening-check: \|^package ok/p' "$out/check-package.log"
+if [ "$check_status" -ne 0 ]; then
+  cat "$out/check-package.log"
+  say "the package check failed ($check_status)"
   exit 1
 fi
 

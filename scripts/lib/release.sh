@@ -29,8 +29,11 @@ two_release_builds() {  # work
   done
 }
 
+# What two builds must agree on: the packages and the source package, and the Windows files.
+# The .buildinfo and .changes record the build's date and so differ from build to build.
 shipped_sums() {  # folder -> SHA256SUMS lines of what a release ships
-  (cd "$1" && sha256sum veltano_*_amd64.deb veltano.exe veltano-*-win64.exe veltano-*-win64.zip)
+  (cd "$1" && sha256sum veltano*_amd64.deb veltano_*.dsc veltano_*.tar.* veltano.exe \
+    veltano-*-win64.exe veltano-*-win64.zip)
 }
 
 # Builds twice, shows both builds' sums, and fails when they differ or a build failed.
@@ -69,9 +72,9 @@ release() {
   fi
   rm -rf "$dist"
   mkdir -p "$dist"
-  cp "$work/first"/veltano_*_amd64.deb "$work/first"/veltano-*-win64.exe \
-    "$work/first"/veltano-*-win64.zip "$dist/"
-  cp "$work/first/veltano.debug" "$dist/veltano-$version-amd64.debug"
+  cp "$work/first"/veltano*_amd64.deb "$work/first"/veltano_*.dsc "$work/first"/veltano_*.tar.* \
+    "$work/first"/veltano_*.buildinfo "$work/first"/veltano_*.changes \
+    "$work/first"/veltano-*-win64.exe "$work/first"/veltano-*-win64.zip "$dist/"
   git -C "$root" archive --format=tar --prefix="veltano-$version/" HEAD | gzip -9n \
     >"$dist/veltano-$version.tar.gz"
   (cd "$dist" && sha256sum -- * >SHA256SUMS)

@@ -1,20 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Veltano developers
 # SPDX-License-Identifier: MIT
-# Builds the Debian package of a build tree and checks it as Debian would: what it would put on
-# a machine (the program, a valid desktop entry with keywords, the icon, valid AppStream
-# metainfo, the manual pages in English and Japanese, the copyright file and the changelog),
-# what it depends on, lintian's verdict and the program's hardening as hardening-check reads it.
-#   tests/e2e/check_package.sh BUILD_DIR
+# Checks the Debian package as Debian would: what it would put on a machine (the program, a
+# valid desktop entry with keywords, the icon, valid AppStream metainfo, the manual pages in
+# English and Japanese, the copyright file and the changelogs), what it depends on, lintian's
+# verdict and the program's hardening as hardening-check reads it. The package stage runs it
+# on the package dpkg-buildpackage made, in the root it was built in.
+#   tests/e2e/check_package.sh PACKAGE.deb
 set -euo pipefail
 # What each tool says must not depend on the caller's locale: a UTF-8 one, as a desktop has (in
 # the C locale man drops the pages' Japanese with a warning for each character).
 export LC_ALL=C.UTF-8
-build=$1
-cd "$build"
-rm -f veltano_*.deb
-cpack -G DEB >/dev/null
-deb=$(ls veltano_*.deb)
+deb=$1
 fail() { echo "FAILED: $*"; exit 1; }
 # A tool that did not run (not installed, or stopped by an error of its own) has found nothing:
 # each one's exit status is read, and any but 0 fails the check, naming the tool, after what it
@@ -30,7 +27,8 @@ for path in ./usr/bin/veltano ./usr/share/applications/veltano.desktop \
             ./usr/share/icons/hicolor/32x32/apps/veltano.png \
             ./usr/share/metainfo/org.veltano.Veltano.metainfo.xml \
             ./usr/share/man/man1/veltano.1.gz ./usr/share/man/ja/man1/veltano.1.gz \
-            ./usr/share/doc/veltano/copyright ./usr/share/doc/veltano/changelog.gz; do
+            ./usr/share/doc/veltano/copyright ./usr/share/doc/veltano/changelog.gz \
+            ./usr/share/doc/veltano/changelog.Debian.gz; do
   grep -q " $path\$" <<<"$contents" || fail "$deb holds $path"
 done
 work=$(mktemp -d)
@@ -99,23 +97,20 @@ for page in man1 ja/man1; do
 done
 echo "manual pages render without warnings: English and Japanese"
 
-# lintian: nothing but the maintainer's address and the homepage, which the project does not
-# have yet (lintian of Debian 13 reports appstream's warning above as a failed validation;
-# Debian 12's has no such tag, and refuses to suppress a tag it does not know). Those tags are
-# suppressed, and lintian ends with 2 where it finds any other error or warning (Debian 12's
-# 2.116 and 13's have --fail-on and --suppress-tags); it ends with 2 as well where it cannot
-# read the package, and with another status where it stops, so its findings tell them apart.
+# lintian: nothing but the maintainer's address, which the project does not have yet. The
+# package overrides lintian's failed appstream validation, which on Debian 13 stands for the
+# missing homepage alone (checked above). lintian ends with 2 where it finds any other error
+# or warning (Debian 12's 2.116 and 13's have --fail-on and --suppress-tags); it ends with 2
+# as well where it cannot read the package, and with another status where it stops, so its
+# findings tell them apart.
 allowed=bogus-mail-host,bogus-mail-host-in-debian-changelog
-if [ "$homepage_missing" = yes ]; then
-  allowed="$allowed,appstream-metadata-validation-failed"
-fi
 status=0
 lintian --fail-on error,warning --suppress-tags "$allowed" --display-info \
   --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || status=$?
 sed '/running with root privileges/d; s/^/lintian: /' "$work/lintian.txt"
 if [ "$status" -ne 0 ]; then
   if grep -qE '^[EW]: ' "$work/lintian.txt"; then
-    fail "lintian finds no error and no warning but the maintainer's address (and homepage)"
+    fail "lintian finds no error and no warning but the maintainer's address"
   fi
   tool_ran lintian "$status"
 fi

@@ -161,10 +161,13 @@ lacks() {
   has_line 'dev.sh: release 1\.1\.[0-9]+ of [0-9a-f]+ in dist/:'
   (cd "$tree/dist" && sha256sum -c --quiet SHA256SUMS)
   version=$(cmake -P "$tree/scripts/lib/version.cmake" 2>&1)
-  [ "$(ls "$tree/dist" | sort)" = "$(printf '%s\n' SHA256SUMS "veltano-$version-amd64.debug" \
-    "veltano-$version.tar.gz" veltano-1.1.0-win64.exe veltano-1.1.0-win64.zip \
-    veltano_1.1.0_amd64.deb | sort)" ]
-  grep -q 'package, same bytes' "$tree/dist/veltano_1.1.0_amd64.deb"
+  [ "$(ls "$tree/dist" | sort)" = "$(printf '%s\n' SHA256SUMS "veltano-$version.tar.gz" \
+    veltano-1.1.0-win64.exe veltano-1.1.0-win64.zip veltano_1.1.0-1_amd64.deb \
+    veltano-dbgsym_1.1.0-1_amd64.deb veltano_1.1.0-1.dsc veltano_1.1.0.orig.tar.gz \
+    veltano_1.1.0-1.debian.tar.xz veltano_1.1.0-1_amd64.buildinfo veltano_1.1.0-1_amd64.changes |
+    sort)" ]
+  grep -q 'package, same bytes' "$tree/dist/veltano_1.1.0-1_amd64.deb"
+  grep -qx 'built as first' "$tree/dist/veltano_1.1.0-1_amd64.buildinfo"
 }
 
 @test "two builds that differ: the stage fails and there is no release" {

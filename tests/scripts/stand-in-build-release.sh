@@ -14,8 +14,14 @@ case $part in
   linux)
     stamp=same
     [ "$STANDIN_BUILDS $build" != "differ second" ] || stamp=other
-    echo "package, $stamp bytes" >"$out/veltano_1.1.0_amd64.deb"
-    echo "symbols" >"$out/veltano.debug"
+    echo "package, $stamp bytes" >"$out/veltano_1.1.0-1_amd64.deb"
+    echo "symbols" >"$out/veltano-dbgsym_1.1.0-1_amd64.deb"
+    echo "source" >"$out/veltano_1.1.0-1.dsc"
+    echo "upstream" >"$out/veltano_1.1.0.orig.tar.gz"
+    echo "packaging" >"$out/veltano_1.1.0-1.debian.tar.xz"
+    # The record of the build's environment and date: other bytes in each build.
+    echo "built as $build" >"$out/veltano_1.1.0-1_amd64.buildinfo"
+    echo "built as $build" >"$out/veltano_1.1.0-1_amd64.changes"
     ;;
   windows)
     if [ "$STANDIN_BUILDS $build" = "fail second" ]; then
