@@ -54,3 +54,8 @@ stage_windows_here() {
 
 [ -z "${STANDIN_TEST_STAGES:-}" ] || read -ra test_stages <<<"$STANDIN_TEST_STAGES"
 os_release=${STANDIN_OS_RELEASE:-$os_release}
+
+# What the real stages and the release would install is not the runner's to test, and a
+# package build's root has not got it (nor the root to install it): nothing is installed.
+for name in "${!stage_needs[@]}"; do stage_needs["$name"]=""; done
+release_packages=""
