@@ -43,9 +43,9 @@ reproducible_builds() {  # work
   first=$(shipped_sums "$work/first")
   second=$(shipped_sums "$work/second")
   echo "first build ($(ls -d "$work"/first-clone-*), umask 022, UTC):"
-  printf '  %s\n' "$first"
+  printf '%s\n' "$first" | sed 's/^/  /'
   echo "second build ($(ls -d "$work"/second-clone-*), umask 077, Asia/Tokyo):"
-  printf '  %s\n' "$second"
+  printf '%s\n' "$second" | sed 's/^/  /'
   if [ "$first" != "$second" ]; then
     echo "the two builds differ"
     return 1

@@ -125,6 +125,14 @@ lacks() {
   has_line '1 passed, 0 failed'
 }
 
+@test "on Debian 12 a debian13 stage that fails in the root fails here" {
+  run "$tree/scripts/dev.sh" debian13-fail
+  [ "$status" -eq 1 ]
+  has_line 'stand-in root trixie: scripts/dev.sh only fail'
+  row debian13-fail FAILED 'Debian 13: the check found 2 faults \(log: build-logs/debian13-fail.log\)'
+  has_line '0 passed, 1 failed'
+}
+
 @test "on Debian 13 a debian13 stage skips where its stage ran, and runs here where it did not" {
   STANDIN_OS_RELEASE=$STANDIN_DEBIAN13 STANDIN_TEST_STAGES="pass debian13-pass" CI=true \
     run "$tree/scripts/dev.sh" test

@@ -48,6 +48,8 @@ stage ci "" "" "says whether CI is set"
 stage_ci() { echo "CI=${CI:-unset}" >"$figures/ci"; }
 stage debian13-pass "" "" "the pass stage in the Debian 13 root"
 stage_debian13_pass() { in_debian13 debian13-pass pass; }
+stage debian13-fail "" "" "the fail stage in the Debian 13 root"
+stage_debian13_fail() { in_debian13 debian13-fail fail; }
 stage_windows_here() {
   echo "2 passed under a stand-in Wine on Debian $(host_release)" >"$figures/windows-here"
 }

@@ -32,7 +32,7 @@ fi
 
 announced=$(grep 'UiaRaiseNotificationEvent' "$trace" || true)
 echo "what Veltano handed Windows to say (Wine's trace):"
-printf '  %s\n' "${announced:-(nothing)}"
+printf '%s\n' "${announced:-(nothing)}" | sed 's/^/  /'
 # Wine writes the text as its debugstr_w does, 余 and り as \4f59 and \308a; the arguments are
 # the provider, NotificationKind_Other (4), NotificationProcessing_All (2), the text and the
 # activity.
