@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -62,6 +63,7 @@ class tst_GuiServices : public QObject {
  private slots:
   void realBoxShowsWhatTheFlagsSay_data();
   void realBoxShowsWhatTheFlagsSay();
+  void aBoxWidenedForItsLineStaysCentred();
   void aMissingTitleIsTheApplicationTitle();
   void anErrorEscapingAHandlerEndsInTheRuntimeBox();
   void anUnknownBitmapIsError326();
@@ -122,6 +124,29 @@ void tst_GuiServices::realBoxShowsWhatTheFlagsSay() {
   QCOMPARE(readAs, u"alert 題: 一行目\n二行目"_s);
 #endif
   QVERIFY(!iconOnAButton);
+}
+
+// Qt wraps a box's text at half the screen's width (500 px at most); the program widens the box
+// to keep the line whole, and the box stays centred where Qt put it: on the screen, with no
+// window open.
+void tst_GuiServices::aBoxWidenedForItsLineStaysCentred() {
+  const QString line = QString(60, u'あ');
+  QRect shown;
+  QRect screen;
+  const ModalAnswer press([&](QWidget& modal) {
+    shown = modal.frameGeometry();
+    screen = modal.screen()->availableGeometry();
+    QTest::keyClick(&modal, Qt::Key_Return);
+  });
+  gui::MsgBox(line);
+  QCOMPARE(press.Failure(), QString());
+  const QString widths = u"the box is %1 px wide on a screen of %2"_s.arg(shown.width());
+  QVERIFY2(shown.width() > screen.width() / 2, qPrintable(widths.arg(screen.width())));
+  const QPoint box = shown.center();
+  const QPoint area = screen.center();
+  const QString centres = u"box centred at %1,%2, the work area at %3,%4"_s.arg(box.x());
+  QVERIFY2((box - area).manhattanLength() <= 2,
+           qPrintable(centres.arg(box.y()).arg(area.x()).arg(area.y())));
 }
 
 void tst_GuiServices::aMissingTitleIsTheApplicationTitle() {
