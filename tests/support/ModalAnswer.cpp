@@ -11,6 +11,15 @@ using namespace Qt::StringLiterals;
 namespace testing_support {
 namespace {
 
+// AddressSanitizer makes the program several times slower, and the sanitize stage runs as many
+// tests at once as the machine has cores: a window that comes in half a second otherwise may
+// take seconds there.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kSlowdown = 4;
+#else
+constexpr int kSlowdown = 1;
+#endif
+
 void CloseModal(QWidget& modal) {
   if (auto* dialog = qobject_cast<QDialog*>(&modal)) {
     dialog->reject();
@@ -22,7 +31,7 @@ void CloseModal(QWidget& modal) {
 }  // namespace
 
 ModalAnswer::ModalAnswer(Answer answer, int allowedMs)
-    : answer_(std::move(answer)), allowedMs_(allowedMs) {
+    : answer_(std::move(answer)), allowedMs_(allowedMs * kSlowdown) {
   connect(&timer_, &QTimer::timeout, this, &ModalAnswer::Poll);
   timer_.start(10);
   clock_.start();
