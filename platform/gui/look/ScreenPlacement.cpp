@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -217,6 +218,53 @@ class PlacedWithItsFrame final : public QObject {
   Placement placement_;
 };
 
+class FollowingScreens final : public QObject {
+ public:
+  FollowingScreens(QWidget& window, std::function<void()> layOut)
+      : QObject(&window), window_(window), layOut_(std::move(layOut)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &window_) {
+      return false;
+    }
+    switch (event->type()) {
+      case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+      case QEvent::DevicePixelRatioChange:
+#endif
+        layOut_();
+        // The window system's size in the new scale comes after the change, as a resize.
+        resizes_ = 2;
+        Refit();
+        break;
+      case QEvent::Resize:
+        Refit();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  // A few times after each change only: a window manager that holds the window at another
+  // size would otherwise be answered for ever.
+  void Refit() {
+    const QSize fixed = window_.minimumSize();
+    if (resizes_ > 0 && fixed == window_.maximumSize() && window_.size() != fixed) {
+      --resizes_;
+      window_.resize(fixed);
+    }
+  }
+
+  QWidget& window_;
+  std::function<void()> layOut_;
+  int resizes_ = 0;
+};
+
 }  // namespace
 
 QPoint ClientInside(const QRect& client, const QMargins& frame, const ScreenArea& screen) {
@@ -305,6 +353,10 @@ void PlaceOnDesktop(QWidget& window, QPoint point, Qt::Corner corner) {
     }
     return clientArea;
   });
+}
+
+void FollowScreens(QWidget& window, std::function<void()> layOut) {
+  new FollowingScreens(window, std::move(layOut));
 }
 
 void KeepOnScreen(QWidget& window) {

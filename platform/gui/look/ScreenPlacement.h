@@ -57,4 +57,11 @@ void PlaceOnDesktop(QWidget& window, QPoint point, Qt::Corner corner);
 // frame stands partly outside it.
 void KeepOnScreen(QWidget& window);
 
+// Keeps a fixed-size top-level window the size it is in logical pixels on every screen, and
+// lays it out again when it comes to another screen. Moved to a screen at another scale, a
+// window keeps its size in the window system's pixels (on X11: 439 x 55 drawn at 2 shows a
+// quarter of the calculator); layOut runs when its screen changes, and the window is given its
+// fixed size again when the window system has it at another size after that.
+void FollowScreens(QWidget& window, std::function<void()> layOut);
+
 }  // namespace gui
