@@ -169,22 +169,23 @@ frmAbout::frmAbout(QWidget* parent)
 frmAbout::~frmAbout() = default;
 
 void frmAbout::placeControls() {
-  setFixedSize(gui::TwipsSize(5730, 4815));
-  imgIcon->setGeometry(gui::TwipsRect(240, 240, 480, 480));
-  txtTitle->setGeometry(gui::TwipsRect(1080, 240, 4455, 270));
-  txtVersion->setGeometry(gui::TwipsRect(1080, 600, 4455, 270));
-  txtDescription->setGeometry(gui::TwipsRect(1080, 960, 4455, 495));
-  Label1->setGeometry(gui::TwipsRect(240, 1576, 615, 255));
-  txtCreateDate->setGeometry(gui::TwipsRect(960, 1560, 1215, 270));
-  Label3->setGeometry(gui::TwipsRect(2640, 1560, 1575, 255));
-  txtUpdateDate->setGeometry(gui::TwipsRect(4320, 1560, 1215, 270));
-  lblHistory->setGeometry(gui::TwipsRect(240, 1920, 2190, 180));
+  const gui::TwipsScale twips{gui::LayoutDpiOf(*this)};
+  setFixedSize(twips.Size(5730, 4815));
+  imgIcon->setGeometry(twips.Rect(240, 240, 480, 480));
+  txtTitle->setGeometry(twips.Rect(1080, 240, 4455, 270));
+  txtVersion->setGeometry(twips.Rect(1080, 600, 4455, 270));
+  txtDescription->setGeometry(twips.Rect(1080, 960, 4455, 495));
+  Label1->setGeometry(twips.Rect(240, 1576, 615, 255));
+  txtCreateDate->setGeometry(twips.Rect(960, 1560, 1215, 270));
+  Label3->setGeometry(twips.Rect(2640, 1560, 1575, 255));
+  txtUpdateDate->setGeometry(twips.Rect(4320, 1560, 1215, 270));
+  lblHistory->setGeometry(twips.Rect(240, 1920, 2190, 180));
   lblHistory->adjustSize();
-  txtVersionUp->setGeometry(gui::TwipsRect(240, 2160, 5295, 1695));
-  cmdOK->setGeometry(gui::TwipsRect(4245, 3945, 1380, 345));
-  lblDisclaimer->setGeometry(gui::TwipsRect(240, 4080, 3165, 420));
-  cmdSysInfo->setGeometry(gui::TwipsRect(4245, 4395, 1380, 345));
-  lblCopyright->setGeometry(gui::TwipsRect(240, 4560, 3855, 255));
+  txtVersionUp->setGeometry(twips.Rect(240, 2160, 5295, 1695));
+  cmdOK->setGeometry(twips.Rect(4245, 3945, 1380, 345));
+  lblDisclaimer->setGeometry(twips.Rect(240, 4080, 3165, 420));
+  cmdSysInfo->setGeometry(twips.Rect(4245, 4395, 1380, 345));
+  lblCopyright->setGeometry(twips.Rect(240, 4560, 3855, 255));
 }
 
 void frmAbout::reject() { cmdOK->click(); }

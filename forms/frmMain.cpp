@@ -138,13 +138,14 @@ frmMain::frmMain(QWidget* parent)
 frmMain::~frmMain() = default;
 
 void frmMain::placeControls() {
-  setFixedSize(gui::TwipsSize(6585, 825));
-  txtWa->setGeometry(gui::TwipsRect(120, 120, 1095, 270));
-  Label1->setGeometry(gui::TwipsRect(1320, 120, 255, 255));
-  txtWr->setGeometry(gui::TwipsRect(1560, 120, 1095, 270));
-  lblA->setGeometry(gui::TwipsRect(3120, 120, 3375, 255));
-  cmdKe->setGeometry(gui::TwipsRect(2760, 120, 255, 255));
-  cmdAbout->setGeometry(gui::TwipsRect(4920, 480, 1575, 320));
+  const gui::TwipsScale twips{gui::LayoutDpiOf(*this)};
+  setFixedSize(twips.Size(6585, 825));
+  txtWa->setGeometry(twips.Rect(120, 120, 1095, 270));
+  Label1->setGeometry(twips.Rect(1320, 120, 255, 255));
+  txtWr->setGeometry(twips.Rect(1560, 120, 1095, 270));
+  lblA->setGeometry(twips.Rect(3120, 120, 3375, 255));
+  cmdKe->setGeometry(twips.Rect(2760, 120, 255, 255));
+  cmdAbout->setGeometry(twips.Rect(4920, 480, 1575, 320));
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

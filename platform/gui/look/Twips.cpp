@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace gui {
 
@@ -10,6 +11,11 @@ double LayoutDpi() {
                               ? QGuiApplication::primaryScreen()
                               : nullptr;
   return screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
+}
+
+double LayoutDpiOf(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  return screen != nullptr ? screen->logicalDotsPerInch() : LayoutDpi();
 }
 
 }  // namespace gui
