@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "forms/frmMain.h"
+#include "platform/gui/look/ScreenPlacement.h"
 
 namespace {
 
@@ -92,12 +93,14 @@ void MainWindowOptions::ApplyTo(QWidget& window) const {
   if (Geometry && Geometry->X && Geometry->Y) {
     const QScreen* screen = window.screen();
     const QRect desktop = screen != nullptr ? screen->virtualGeometry() : QRect();
-    const QSize frame = window.frameGeometry().size();
-    const int x = Geometry->XFromRight ? desktop.right() + 1 - frame.width() - *Geometry->X
-                                       : desktop.left() + *Geometry->X;
-    const int y = Geometry->YFromBottom ? desktop.bottom() + 1 - frame.height() - *Geometry->Y
-                                        : desktop.top() + *Geometry->Y;
-    window.move(x, y);
+    const int x =
+        Geometry->XFromRight ? desktop.right() + 1 - *Geometry->X : desktop.left() + *Geometry->X;
+    const int y =
+        Geometry->YFromBottom ? desktop.bottom() + 1 - *Geometry->Y : desktop.top() + *Geometry->Y;
+    const Qt::Corner corner =
+        Geometry->XFromRight ? (Geometry->YFromBottom ? Qt::BottomRightCorner : Qt::TopRightCorner)
+                             : (Geometry->YFromBottom ? Qt::BottomLeftCorner : Qt::TopLeftCorner);
+    gui::PlaceOnDesktop(window, QPoint(x, y), corner);
   }
 }
 

@@ -9,7 +9,8 @@ class QWidget;
 
 // Where a window is asked to open, in the X11 form [=][WxH][{+-}X{+-}Y]: +X and +Y from the
 // left and top edge of the desktop, -X and -Y from its right and bottom edge, to the window's
-// frame. A fixed window keeps its size whatever WxH says.
+// frame. A fixed window keeps its size whatever WxH says, and stands whole in the work area of
+// the screen nearest to the place asked.
 struct WindowGeometry {
   std::optional<int> Width;
   std::optional<int> Height;

@@ -35,7 +35,7 @@ constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::CustomizeWindowHint |
                                          Qt::MSWindowsFixedSizeDialogHint;
 
 // Locked, borderless, on the button face: a text the user can select and copy, not edit.
-QLineEdit* MakeReadOnlyField(QWidget* dialog, const char* name, QRect geometry) {
+QLineEdit* MakeReadOnlyField(QWidget* dialog, const char* name) {
   auto* field = new QLineEdit(dialog);
   field->setObjectName(QLatin1StringView(name));
   field->setReadOnly(true);
@@ -44,36 +44,32 @@ QLineEdit* MakeReadOnlyField(QWidget* dialog, const char* name, QRect geometry) 
   QPalette palette = field->palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::Button));
   field->setPalette(palette);
-  field->setGeometry(geometry);
   return field;
 }
 
-QPlainTextEdit* MakeMultiLineField(QWidget* dialog, const char* name, QRect geometry) {
+QPlainTextEdit* MakeMultiLineField(QWidget* dialog, const char* name) {
   auto* field = new QPlainTextEdit(dialog);
   field->setObjectName(QLatin1StringView(name));
   field->setReadOnly(true);
   field->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   field->setFocusPolicy(Qt::StrongFocus);
   field->setTabChangesFocus(true);
-  field->setGeometry(geometry);
   return field;
 }
 
 template <class Label = QLabel>
-Label* MakeLabel(QWidget* dialog, const char* name, const QString& caption, QRect geometry) {
+Label* MakeLabel(QWidget* dialog, const char* name, const QString& caption) {
   auto* label = new Label(dialog);
   label->setObjectName(QLatin1StringView(name));
   label->setText(caption);
   label->setAutoFillBackground(true);
-  label->setGeometry(geometry);
   return label;
 }
 
-QPushButton* MakeButton(QWidget* dialog, const char* name, const QString& caption, QRect geometry) {
+QPushButton* MakeButton(QWidget* dialog, const char* name, const QString& caption) {
   auto* button = new QPushButton(caption, dialog);
   button->setObjectName(QLatin1StringView(name));
   button->setAutoDefault(true);
-  button->setGeometry(geometry);
   return button;
 }
 
@@ -82,37 +78,31 @@ QPushButton* MakeButton(QWidget* dialog, const char* name, const QString& captio
 frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, kFixedDialog),
       imgIcon(new QLabel(this)),
-      txtTitle(MakeReadOnlyField(this, "txtTitle", gui::TwipsRect(1080, 240, 4455, 270))),
-      txtVersion(MakeReadOnlyField(this, "txtVersion", gui::TwipsRect(1080, 600, 4455, 270))),
-      txtDescription(
-          MakeMultiLineField(this, "txtDescription", gui::TwipsRect(1080, 960, 4455, 495))),
-      Label1(MakeLabel(this, "Label1", u"作成日:"_s, gui::TwipsRect(240, 1576, 615, 255))),
-      txtCreateDate(MakeReadOnlyField(this, "txtCreateDate", gui::TwipsRect(960, 1560, 1215, 270))),
-      Label3(MakeLabel(this, "Label3", u"最終ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ日:"_s,
-                       gui::TwipsRect(2640, 1560, 1575, 255))),
-      txtUpdateDate(
-          MakeReadOnlyField(this, "txtUpdateDate", gui::TwipsRect(4320, 1560, 1215, 270))),
-      lblHistory(MakeLabel<gui::AutoSizeLabel>(this, "lblHistory", u"今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要(&V) :"_s,
-                                               gui::TwipsRect(240, 1920, 2190, 180))),
-      txtVersionUp(MakeMultiLineField(this, "txtVersionUp", gui::TwipsRect(240, 2160, 5295, 1695))),
-      cmdOK(MakeButton(this, "cmdOK", u"OK"_s, gui::TwipsRect(4245, 3945, 1380, 345))),
+      txtTitle(MakeReadOnlyField(this, "txtTitle")),
+      txtVersion(MakeReadOnlyField(this, "txtVersion")),
+      txtDescription(MakeMultiLineField(this, "txtDescription")),
+      Label1(MakeLabel(this, "Label1", u"作成日:"_s)),
+      txtCreateDate(MakeReadOnlyField(this, "txtCreateDate")),
+      Label3(MakeLabel(this, "Label3", u"最終ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ日:"_s)),
+      txtUpdateDate(MakeReadOnlyField(this, "txtUpdateDate")),
+      lblHistory(
+          MakeLabel<gui::AutoSizeLabel>(this, "lblHistory", u"今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要(&V) :"_s)),
+      txtVersionUp(MakeMultiLineField(this, "txtVersionUp")),
+      cmdOK(MakeButton(this, "cmdOK", u"OK"_s)),
       lblDisclaimer(
           MakeLabel(this, "lblDisclaimer",
-                    u"このｿﾌﾄを使用した結果について、作者は一切の責任を負わないこととします。"_s,
-                    gui::TwipsRect(240, 4080, 3165, 420))),
-      cmdSysInfo(MakeButton(this, "cmdSysInfo", u"ｼｽﾃﾑ情報(&S)..."_s,
-                            gui::TwipsRect(4245, 4395, 1380, 345))),
-      lblCopyright(
-          MakeLabel(this, "lblCopyright", QString(), gui::TwipsRect(240, 4560, 3855, 255))) {
+                    u"このｿﾌﾄを使用した結果について、作者は一切の責任を負わないこととします。"_s)),
+      cmdSysInfo(MakeButton(this, "cmdSysInfo", u"ｼｽﾃﾑ情報(&S)..."_s)),
+      lblCopyright(MakeLabel(this, "lblCopyright", QString())) {
   setObjectName(u"frmAbout"_s);
   setFont(gui::DefaultFormFont());
-  setFixedSize(gui::TwipsSize(5730, 4815));
+  imgIcon->setObjectName(u"imgIcon"_s);
+  lblCopyright->setFont(gui::JapaneseGothicFont(9, true));
+  placeControls();
+  gui::FollowScreens(*this, [this] { placeControls(); });
   // Not centred over the main window: the client area opens at a fixed place on the screen
   // of the calculator, as far as the screen has room for it there.
   gui::PlaceOnScreen(*this, QPoint(gui::Twips(2340), gui::Twips(1935)));
-
-  imgIcon->setObjectName(u"imgIcon"_s);
-  imgIcon->setGeometry(gui::TwipsRect(240, 240, 480, 480));
 
   // A multi-line field that is only shown: no border, button face, no scroll bars, and its text
   // as far from its edge as a line edit's (2 pixels; a document keeps 4 by default).
@@ -126,7 +116,6 @@ frmAbout::frmAbout(QWidget* parent)
 
   txtVersionUp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-  lblHistory->adjustSize();
   // The access key of a label goes to the next control in tab order that takes the focus,
   // here txtTitle. Made txtTitle's buddy, the label would also become its caption for screen
   // readers, which then call the title field "今回のﾊﾞｰｼﾞｮﾝｱｯﾌﾟ概要"; its buddy is a hidden
@@ -166,7 +155,6 @@ frmAbout::frmAbout(QWidget* parent)
 #endif
   // Read as its words, not "(S) dot dot dot"; its Alt+S comes from the caption's access key.
   cmdSysInfo->setAccessibleName(u"ｼｽﾃﾑ情報"_s);
-  lblCopyright->setFont(gui::JapaneseGothicFont(9, true));
 
   cmdOK->setDefault(true);
   connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
@@ -181,6 +169,26 @@ frmAbout::frmAbout(QWidget* parent)
 }
 
 frmAbout::~frmAbout() = default;
+
+void frmAbout::placeControls() {
+  const gui::TwipsScale twips{gui::LayoutDpiOf(*this)};
+  setFixedSize(twips.Size(5730, 4815));
+  imgIcon->setGeometry(twips.Rect(240, 240, 480, 480));
+  txtTitle->setGeometry(twips.Rect(1080, 240, 4455, 270));
+  txtVersion->setGeometry(twips.Rect(1080, 600, 4455, 270));
+  txtDescription->setGeometry(twips.Rect(1080, 960, 4455, 495));
+  Label1->setGeometry(twips.Rect(240, 1576, 615, 255));
+  txtCreateDate->setGeometry(twips.Rect(960, 1560, 1215, 270));
+  Label3->setGeometry(twips.Rect(2640, 1560, 1575, 255));
+  txtUpdateDate->setGeometry(twips.Rect(4320, 1560, 1215, 270));
+  lblHistory->setGeometry(twips.Rect(240, 1920, 2190, 180));
+  lblHistory->adjustSize();
+  txtVersionUp->setGeometry(twips.Rect(240, 2160, 5295, 1695));
+  cmdOK->setGeometry(twips.Rect(4245, 3945, 1380, 345));
+  lblDisclaimer->setGeometry(twips.Rect(240, 4080, 3165, 420));
+  cmdSysInfo->setGeometry(twips.Rect(4245, 4395, 1380, 345));
+  lblCopyright->setGeometry(twips.Rect(240, 4560, 3855, 255));
+}
 
 void frmAbout::reject() { cmdOK->click(); }
 

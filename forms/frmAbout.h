@@ -53,6 +53,8 @@ class frmAbout final : public QDialog {
   void reject() override;
 
  private:
+  // Its size and its controls' places, from the twips of its table; again on each new screen.
+  void placeControls();
   void cmdOK_Click();
   void cmdSysInfo_Click();
 };

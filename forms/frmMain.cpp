@@ -11,6 +11,7 @@
 #include "calc/DivideWithRemainder.h"
 #include "platform/gui/errors/ShowErrorReport.h"
 #include "platform/gui/look/Fonts.h"
+#include "platform/gui/look/ScreenPlacement.h"
 #include "platform/gui/look/Twips.h"
 #include "platform/gui/services/MessageBoxPresenter.h"
 #include "platform/gui/services/MousePointer.h"
@@ -97,20 +98,15 @@ frmMain::frmMain(QWidget* parent)
   setWindowTitle(gui::ToQString(runtime::App().Title));
   setWindowIcon(gui::ApplicationIcon());
   setFont(gui::DefaultFormFont());
-  setFixedSize(gui::TwipsSize(6585, 825));
 
-  txtWa->setGeometry(gui::TwipsRect(120, 120, 1095, 270));
   Label1->setObjectName(u"Label1"_s);
-  Label1->setGeometry(gui::TwipsRect(1320, 120, 255, 255));
-  txtWr->setGeometry(gui::TwipsRect(1560, 120, 1095, 270));
   lblA->setObjectName(u"lblA"_s);
-  lblA->setGeometry(gui::TwipsRect(3120, 120, 3375, 255));
   lblA->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lblA->setTextFormat(Qt::PlainText);
   cmdKe->setObjectName(u"cmdKe"_s);
-  cmdKe->setGeometry(gui::TwipsRect(2760, 120, 255, 255));
   cmdAbout->setObjectName(u"cmdAbout"_s);
-  cmdAbout->setGeometry(gui::TwipsRect(4920, 480, 1575, 320));
+  placeControls();
+  gui::FollowScreens(*this, [this] { placeControls(); });
   // What a screen reader says for the two buttons: what "=" does, and the version button
   // without its "(A)..." spelled out (its Alt+A comes from the caption's access key).
   cmdKe->setAccessibleName(u"計算"_s);
@@ -142,6 +138,17 @@ frmMain::frmMain(QWidget* parent)
 }
 
 frmMain::~frmMain() = default;
+
+void frmMain::placeControls() {
+  const gui::TwipsScale twips{gui::LayoutDpiOf(*this)};
+  setFixedSize(twips.Size(6585, 825));
+  txtWa->setGeometry(twips.Rect(120, 120, 1095, 270));
+  Label1->setGeometry(twips.Rect(1320, 120, 255, 255));
+  txtWr->setGeometry(twips.Rect(1560, 120, 1095, 270));
+  lblA->setGeometry(twips.Rect(3120, 120, 3375, 255));
+  cmdKe->setGeometry(twips.Rect(2760, 120, 255, 255));
+  cmdAbout->setGeometry(twips.Rect(4920, 480, 1575, 320));
+}
 
 void frmMain::closeEvent(QCloseEvent* event) {
   Form_Unload();

@@ -38,6 +38,8 @@ class frmMain final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Its size and its controls' places, from the twips of its table; again on each new screen.
+  void placeControls();
   void cmdKe_Click();
   void cmdAbout_Click();
   void Form_Unload();

@@ -51,10 +51,12 @@ run_packages="cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev
 suite_packages="qt6-base-private-dev libx11-dev fonts-dejavu-core"
 x_packages="xvfb x11-utils"                                # a headless X server and xprop
 # The tests of the built program: driven by keys (xdotool) under a window manager that keeps a
-# window where the program puts it (icewm), on Wayland (weston), under GNOME's colours (gtk3
-# theme) and a theme with a font of its own (qt6ct, under openbox, the sessions' window manager
-# by default). The Debian package's checks run in the package stage's roots.
-unit_packages="$x_packages xdotool icewm openbox weston qt6-wayland qt6-gtk-platformtheme qt6ct
+# window where the program puts it (icewm), on monitors side by side (xrandr, in
+# x11-xserver-utils), on Wayland (weston), under GNOME's colours (gtk3 theme) and a theme with a
+# font of its own (qt6ct, under openbox, the sessions' window manager by default). The Debian
+# package's checks run in the package stage's roots.
+unit_packages="$x_packages xdotool x11-xserver-utils icewm openbox weston qt6-wayland
+  qt6-gtk-platformtheme qt6ct
   bats git"  # the tests of the stage runner and the release (tests/scripts/)
 # Qt for Windows is built from Debian's source with the host's Qt tools (dpkg-dev unpacks it);
 # the installer with NSIS, the portable copy with Info-ZIP's zip; g++ builds the host tool that

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 # Runs a command on a headless desktop of its own (scripts/lib/x-session.sh) and ends the
 # desktop afterwards; the command's exit status is this script's.
-#   scripts/lib/with-x-session.sh [--size WxH] [--dpi N] [--window-manager[=openbox|icewm]]
-#                                  -- COMMAND [ARGS...]
+#   scripts/lib/with-x-session.sh [--size WxH | --monitors WxH,WxH...] [--dpi N]
+#                                  [--window-manager[=openbox|icewm]] -- COMMAND [ARGS...]
 set -euo pipefail
 # shellcheck source=x-session.sh
 . "$(dirname "${BASH_SOURCE[0]}")/x-session.sh"
@@ -14,7 +14,7 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
   shift
 done
 [ "${1:-}" = -- ] ||
-  { echo "usage: $0 [--size WxH] [--dpi N] [--window-manager[=NAME]] -- COMMAND..." >&2; exit 2; }
+  { echo "usage: $0 [--size WxH | --monitors WxH,...] [--dpi N] [--window-manager[=NAME]] -- COMMAND..." >&2; exit 2; }
 shift
 x_session_start "${options[@]}"
 trap x_session_stop EXIT

@@ -4,10 +4,13 @@
 # Sourced by every script that needs a headless desktop: an Xvfb server of its own on a free
 # display, and, when asked, a window manager (openbox) that frames and activates windows as a
 # desktop does. Needs Debian's xvfb, x11-utils (xprop) and, with a window manager, openbox (or
-# icewm).
+# icewm); with monitors, xrandr (x11-xserver-utils).
 #
-#   x_session_start [--size WxH] [--dpi N] [--window-manager[=openbox|icewm]] [--state DIR]
-#       exports DISPLAY; --dpi sets the desktop's font DPI (Xft.dpi), as a desktop's scaling
+#   x_session_start [--size WxH | --monitors WxH,WxH...] [--dpi N]
+#                   [--window-manager[=openbox|icewm]] [--state DIR]
+#       exports DISPLAY; --monitors makes one screen of monitors of those sizes side by side,
+#       their tops in line, named DUMMY0, DUMMY1... as Xorg's dummy driver names its outputs
+#       (RandR 1.5 monitors, which Qt takes as its screens); --dpi sets the desktop's font DPI (Xft.dpi), as a desktop's scaling
 #       setting does; --window-manager=icewm starts IceWM, which keeps its task bar out of the
 #       screen's work area and leaves a window where the program asked for it (openbox places
 #       it itself); with --state, writes DISPLAY and the server's processes to DIR so that
@@ -34,11 +37,26 @@ x_session_abandon() {  # why
   x_session_stop
 }
 
+# Monitors of those sizes side by side on the screen, the first with the screen's output.
+x_session_monitors() {  # WxH,WxH...
+  local monitor width height x=0 number=0 output=screen
+  for monitor in ${1//,/ }; do
+    width=${monitor%x*} height=${monitor#*x}
+    # Their size in millimetres at 96 dpi, which the server reports and Qt divides by.
+    xrandr --setmonitor "DUMMY$number" \
+      "$width/$((width * 254 / 960))x$height/$((height * 254 / 960))+$x+0" "$output" >/dev/null ||
+      return 1
+    x=$((x + width)) number=$((number + 1)) output=none
+  done
+  [ "$(xrandr --listmonitors | head -n 1)" = "Monitors: $number" ]
+}
+
 x_session_start() {
-  local size=1024x768 manager="" state="" dpi="" number
+  local size=1024x768 manager="" state="" dpi="" monitors="" number monitor width=0 height=0
   while [ $# -gt 0 ]; do
     case $1 in
       --size) size=$2; shift ;;
+      --monitors) monitors=$2; shift ;;
       --dpi) dpi=$2; shift ;;
       --window-manager) manager=openbox ;;
       --window-manager=openbox | --window-manager=icewm) manager=${1#--window-manager=} ;;
@@ -48,6 +66,15 @@ x_session_start() {
     shift
   done
   command -v Xvfb >/dev/null || { echo "x-session: Xvfb is needed (Debian's xvfb)" >&2; return 2; }
+  if [ -n "$monitors" ]; then
+    command -v xrandr >/dev/null ||
+      { echo "x-session: xrandr is needed for monitors (Debian's x11-xserver-utils)" >&2; return 2; }
+    for monitor in ${monitors//,/ }; do
+      width=$((width + ${monitor%x*}))
+      [ "${monitor#*x}" -le "$height" ] || height=${monitor#*x}
+    done
+    size=${width}x$height
+  fi
   if [ -n "$manager" ] && ! command -v "$manager" >/dev/null; then
     echo "x-session: $manager is needed" >&2
     return 2
@@ -70,6 +97,10 @@ x_session_start() {
   unset XAUTHORITY WAYLAND_DISPLAY
   x_session_wait 10 xprop -root -len 0 _NET_NONE ||
     { x_session_abandon "no X server answers on $DISPLAY"; return 1; }
+  if [ -n "$monitors" ] && ! x_session_monitors "$monitors"; then
+    x_session_abandon "the monitors $monitors could not be set"
+    return 1
+  fi
   if [ -n "$dpi" ]; then
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s' "$dpi")"
   fi

@@ -13,8 +13,9 @@
 #   frame_in_work_area WINDOW  prints its client area, its frame and the screen's work area
 #                           (the screen less the task bar), and inside=yes or inside=no;
 #                           fails when the frame stands partly outside the work area
-#   start_calculator PROGRAM  starts it (ended when the script ends) and waits until its
-#                           calculator is shown, managed and has the keyboard: $calculator
+#   start_calculator PROGRAM [ARGUMENT...]  starts it (ended when the script ends) and waits
+#                           until its calculator is shown, managed and has the keyboard:
+#                           $calculator
 
 # A build with AddressSanitizer on a busy machine takes many seconds to show its windows.
 deadline=$(($(date +%s) + 40))
@@ -70,7 +71,7 @@ frame_in_work_area() {
 }
 
 start_calculator() {
-  "$1" >/dev/null 2>&1 &
+  "$@" >/dev/null 2>&1 &
   pid=$!
   trap 'kill $pid 2>/dev/null' EXIT
   within "no calculator window was shown" shown '^Veltano$'

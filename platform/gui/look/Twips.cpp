@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <QtMath>
 
 namespace gui {
@@ -21,6 +22,11 @@ double LayoutDpiAt(double logicalDpi) {
   constexpr double kPoints = 9.0;
   const int pixels = qRound(kPoints * qRound(logicalDpi) / 72.0);
   return pixels * 72.0 / kPoints;
+}
+
+double LayoutDpiOf(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  return screen != nullptr ? LayoutDpiAt(screen->logicalDotsPerInch()) : LayoutDpi();
 }
 
 }  // namespace gui

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 namespace gui {
 
 // The DPI that layouts in twips are drawn at: the DPI at which the windows' 9-point font is
@@ -33,5 +35,21 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
 }
 
 inline QSize TwipsSize(int width, int height) { return {Twips(width), Twips(height)}; }
+
+// The logical DPI of the screen a window stands on, which Qt draws the window's fonts at; the
+// layout DPI where it stands on none. Screens differ in it where a rounding policy leaves
+// monitors of different DPI at the same scale (Windows gives each monitor its own DPI).
+double LayoutDpiOf(const QWidget& window);
+
+// Twips at one DPI, for a window laid out at its screen's.
+struct TwipsScale {
+  double Dpi;
+
+  int operator()(int twips) const { return TwipsAt(twips, Dpi); }
+  QRect Rect(int left, int top, int width, int height) const {
+    return {(*this)(left), (*this)(top), (*this)(width), (*this)(height)};
+  }
+  QSize Size(int width, int height) const { return {(*this)(width), (*this)(height)}; }
+};
 
 }  // namespace gui

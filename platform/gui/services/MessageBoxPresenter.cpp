@@ -44,7 +44,14 @@ void WithoutIcons(const QMessageBox& box) {
 // buttons stay in sight.
 class LineKeepingMessageBox final : public QMessageBox {
  public:
-  using QMessageBox::QMessageBox;
+  // On another screen the box keeps its size in that screen's scale, fitted again to its text.
+  explicit LineKeepingMessageBox(QWidget* owner) : QMessageBox(owner) {
+    FollowScreens(*this, [this] {
+      if (width_ > 0) {
+        Fit();
+      }
+    });
+  }
 
  protected:
   void showEvent(QShowEvent* event) override {

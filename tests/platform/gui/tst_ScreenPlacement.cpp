@@ -14,6 +14,8 @@ class tst_ScreenPlacement : public QObject {
   void keepsAFrameInsideTheAvailableArea();
   void leavesTheRoomTheAreaHas_data();
   void leavesTheRoomTheAreaHas();
+  void findsTheScreenNearestToAFrame_data();
+  void findsTheScreenNearestToAFrame();
 };
 
 namespace {
@@ -88,6 +90,33 @@ void tst_ScreenPlacement::leavesTheRoomTheAreaHas() {
   QFETCH(gui::ScreenArea, screen);
   QFETCH(QSize, room);
   QCOMPARE(gui::ClientRoom(frame, screen), room);
+}
+
+void tst_ScreenPlacement::findsTheScreenNearestToAFrame_data() {
+  QTest::addColumn<QRect>("frame");
+  QTest::addColumn<QList<QRect>>("screens");
+  QTest::addColumn<qsizetype>("nearest");
+  const QList<QRect> one{QRect(0, 0, 1280, 1024)};
+  // 1920 x 1080 and 1280 x 1024 side by side: below the shorter one is a strip of no screen.
+  const QList<QRect> two{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+  // clang-format off
+  QTest::newRow("no screen")                        << QRect(0, 0, 449, 84)        << QList<QRect>() << qsizetype(-1);
+  QTest::newRow("far past one screen: that one")    << QRect(99999, 99999, 449, 84) << one           << qsizetype(0);
+  QTest::newRow("on the first")                     << QRect(100, 100, 449, 84)    << two            << qsizetype(0);
+  QTest::newRow("on the second")                    << QRect(2000, 100, 449, 84)   << two            << qsizetype(1);
+  QTest::newRow("across both: the one with more")   << QRect(1800, 100, 449, 84)   << two            << qsizetype(1);
+  QTest::newRow("partly below the shorter: it")     << QRect(2751, 996, 449, 84)   << two            << qsizetype(1);
+  QTest::newRow("in the strip below it: it")        << QRect(3000, 1050, 449, 84)  << two            << qsizetype(1);
+  QTest::newRow("in the strip, by the taller: it")  << QRect(1925, 1060, 449, 84)  << two            << qsizetype(0);
+  QTest::newRow("left of both: the first")          << QRect(-900, 500, 449, 84)   << two            << qsizetype(0);
+  // clang-format on
+}
+
+void tst_ScreenPlacement::findsTheScreenNearestToAFrame() {
+  QFETCH(QRect, frame);
+  QFETCH(QList<QRect>, screens);
+  QFETCH(qsizetype, nearest);
+  QCOMPARE(gui::NearestScreen(frame, screens), nearest);
 }
 
 QTEST_GUILESS_MAIN(tst_ScreenPlacement)
