@@ -170,6 +170,8 @@ def main():
     installers = {
         "InstallerLocale": "ja-JP",
         "Platform": ["Windows.Desktop"],
+        # Windows 10 1809, the oldest Windows that Qt 6.8 supports.
+        "MinimumOSVersion": "10.0.17763.0",
         "InstallModes": ["interactive", "silent", "silentWithProgress"],
         "ExpectedReturnCodes": [
             {"InstallerReturnCode": EXIT_IN_USE, "ReturnResponse": "packageInUse"}],
