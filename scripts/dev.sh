@@ -95,7 +95,7 @@ stage windows "" "$root_packages" \
 stage reproducible "" "$release_packages" \
   "two builds of the last commit ship the same .deb, veltano.exe, installer and portable zip"
 # Inside the Debian 13 root, where the windows stage does its work.
-stage windows-here "" "$windows_build_packages $wine_packages" \
+stage windows-here "" "$windows_build_packages $wine_packages openssl" \
   "the windows stage on this machine (Debian 13 only)"
 test_stages=(format build fuzz sanitize unit reader debian13-format debian13-build debian13-unit
   debian13-sanitize debian13-reader windows reproducible)

@@ -261,6 +261,8 @@ class Manifests(unittest.TestCase):
                     if field in manifest:
                         self.assertIsInstance(manifest[field], str, field)
                         self.assertTrue(shortest <= len(manifest[field]) <= longest, field)
+                if name.endswith(".installer.yaml"):
+                    self.assertIn("MinimumOSVersion", manifest)
                 if "MinimumOSVersion" in manifest:
                     check("MinimumOSVersion", manifest["MinimumOSVersion"],
                           PATTERNS["MinimumOSVersion"])
@@ -494,6 +496,83 @@ class Signing(unittest.TestCase):
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         self.assertNotEqual(result.returncode, 0)
         self.assertIn("VELTANO_SIGN_CERT and VELTANO_SIGN_KEY go together", result.stdout)
+
+
+class NsisSigning(unittest.TestCase):
+    """The lines that the installer script includes to finish and sign the uninstaller and the
+    installer (VELTANO_TEST_NSIS_FINISH), on a small installer that makensis
+    (VELTANO_TEST_MAKENSIS) builds twice, signed and unsigned; a line of the test's own keeps a
+    copy of each uninstaller as NSIS takes it in."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.mkdtemp(prefix="veltano-nsis.")
+        cls.cert = os.path.join(cls.work, "cert.pem")
+        key = os.path.join(cls.work, "key.pem")
+        made = subprocess.run(
+            ["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+             "-subj", "/CN=Veltano test signer", "-addext", "extendedKeyUsage=codeSigning",
+             "-keyout", key, "-out", cls.cert],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        assert made.returncode == 0, made.stdout
+        with open(os.path.join(cls.work, "payload.exe"), "wb") as file:
+            file.write(small_pe())
+        cls.files = {}
+        for kind, env in (("signed", dict(VELTANO_SIGN_CERT=cls.cert, VELTANO_SIGN_KEY=key,
+                                          VELTANO_RELEASE_URL=URL)),
+                          ("unsigned", {})):
+            script = os.path.join(cls.work, kind + ".nsi")
+            with open(script, "w") as file:
+                file.write("\n".join([
+                    "Target amd64-unicode", "Unicode true", "RequestExecutionLevel user",
+                    "SetCompressor /SOLID lzma",
+                    '!include "%s"' % os.environ["VELTANO_TEST_NSIS_FINISH"],
+                    "!uninstfinalize 'cp \"%%1\" \"%s-uninstaller.exe\"' = 0"
+                    % os.path.join(cls.work, kind),
+                    'Name "Veltano"', 'OutFile "%s-installer.exe"' % kind,
+                    'InstallDir "$TEMP\\veltano-test"',
+                    "Section", '  SetOutPath "$INSTDIR"', "  File payload.exe",
+                    '  WriteUninstaller "$INSTDIR\\Uninstall.exe"', "SectionEnd",
+                    'Section "Uninstall"', '  Delete "$INSTDIR\\Uninstall.exe"', "SectionEnd",
+                    ""]))
+            result = subprocess.run(
+                [os.environ["VELTANO_TEST_MAKENSIS"], "-V2", script], cwd=cls.work,
+                env=environment(SOURCE_DATE_EPOCH="1766232000", **env),
+                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+            assert result.returncode == 0, result.stdout
+            cls.files[kind] = {part: os.path.join(cls.work, "%s-%s.exe" % (kind, part))
+                               for part in ("installer", "uninstaller")}
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.work)
+
+    def verify(self, path):
+        return subprocess.run(["osslsigncode", "verify", "-CAfile", self.cert, "-in", path],
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+
+    def test_signed_installer_and_uninstaller(self):
+        for part, path in self.files["signed"].items():
+            with self.subTest(part=part):
+                verified = self.verify(path)
+                self.assertEqual(verified.returncode, 0, verified.stdout)
+                self.assertIn("Signature verification: ok", verified.stdout)
+                self.assertIn("Text description: Veltano", verified.stdout)
+                self.assertIn("URL description: " + URL, verified.stdout)
+
+    def test_unsigned_without_a_certificate(self):
+        for part, path in self.files["unsigned"].items():
+            with self.subTest(part=part):
+                self.assertIn("No signature found", self.verify(path).stdout)
+
+    def test_uninstaller_comes_back_unsigned(self):
+        removed = os.path.join(self.work, "removed-uninstaller.exe")
+        result = subprocess.run(["osslsigncode", "remove-signature", "-in",
+                                 self.files["signed"]["uninstaller"], "-out", removed],
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        with open(removed, "rb") as file, open(self.files["unsigned"]["uninstaller"], "rb") as old:
+            self.assertEqual(file.read(), old.read())
 
 
 if __name__ == "__main__":
