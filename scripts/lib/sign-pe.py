@@ -10,7 +10,9 @@ Every file first gets the form that signing leaves it in: its length padded with
 multiple of 8 bytes (Authenticode's certificate table starts on such a boundary) and its PE
 header's CheckSum field set. osslsigncode pads and sets the checksum when it signs and sets it
 again when it removes a signature, so `osslsigncode remove-signature` gives back exactly the
-file that an unsigned build ships.
+finished file. veltano.exe comes from strip in that form already, so it stays byte for byte
+what an unsigned build ships; the uninstaller that an unsigned installer writes at install time
+ends unpadded with a CheckSum of 0, and comes back as this script finishes it.
 
 With VELTANO_SIGN_CERT and VELTANO_SIGN_KEY (PEM files) the file is then signed with
 osslsigncode: SHA-256, "Veltano" as the program's name (-n), VELTANO_RELEASE_URL as its address
