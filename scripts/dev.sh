@@ -9,7 +9,10 @@
 #   scripts/dev.sh setup     install what the test command needs, and nothing more
 #   scripts/dev.sh stages    the stages, one line each
 #   scripts/dev.sh release   the last commit, built twice and compared, into dist/ with its
-#                            source archive and SHA256SUMS
+#                            source archive and SHA256SUMS; with VELTANO_RELEASE_URL (ending
+#                            in /) also winget's and Scoop's manifests, with VELTANO_SIGN_CERT
+#                            and VELTANO_SIGN_KEY (PEM; VELTANO_SIGN_TIMESTAMP_URL optional)
+#                            the Windows programs signed
 #   scripts/dev.sh bench     install what the benchmarks need, build, run the search benchmark
 #   scripts/dev.sh clean [--packages]  the build folders, dist/ and the cache (~/.cache/veltano);
 #                            with --packages also the Debian packages this script installed
@@ -54,21 +57,24 @@ x_packages="xvfb x11-utils"                                # a headless X server
 # window where the program puts it (icewm), on monitors side by side (xrandr, in
 # x11-xserver-utils), on Wayland (weston), under GNOME's colours (gtk3 theme) and a theme with a
 # font of its own (qt6ct, under openbox, the sessions' window manager by default). The Debian
-# package's checks run in the package stage's roots.
+# package's checks run in the package stage's roots. The tests of the stage runner and the
+# release (tests/scripts/) use bats and git; those of the release's manifests and signing, on
+# small files (tests/release/), python3, osslsigncode and openssl.
 unit_packages="$x_packages xdotool x11-xserver-utils icewm openbox weston qt6-wayland
-  qt6-gtk-platformtheme qt6ct
-  bats git"  # the tests of the stage runner and the release (tests/scripts/)
+  qt6-gtk-platformtheme qt6ct bats git python3 osslsigncode openssl"
 # Qt for Windows is built from Debian's source with the host's Qt tools (dpkg-dev unpacks it);
 # the installer with NSIS, the portable copy with Info-ZIP's zip; g++ builds the host tool that
 # reads the times in what ships.
+# python3 and osslsigncode finish and sign the programs (scripts/lib/sign-pe.py).
 windows_build_packages="cmake ninja-build qt6-base-dev qt6-translations-l10n dpkg-dev
-  g++-mingw-w64-x86-64 nsis zip g++"
+  g++-mingw-w64-x86-64 nsis zip g++ python3 osslsigncode"
 # Wine with its 32-bit half, as every Windows x64 has it; locales makes the Japanese locale
 # Wine takes its code page from, where the machine has not generated it; Ume P Gothic is the
 # Japanese face Wine finds through fontconfig for the windows and the texts-fit test.
 wine_packages="wine wine64 wine32:i386 fonts-wine fonts-horai-umefont locales $x_packages"
 root_packages="debootstrap wget"                           # to make the Debian 13 root
-release_packages="git $run_packages dpkg-dev file $root_packages"
+# python3 writes the winget and Scoop manifests; osslsigncode time-stamps a signed installer.
+release_packages="git $run_packages dpkg-dev file $root_packages python3 osslsigncode"
 
 # The stages of the test command, in the order it runs them; one row each: the name (the
 # function stage_NAME does its work, or a stage of the same name runs in a Debian root), the
@@ -109,7 +115,7 @@ stage package "" "dpkg-dev $root_packages" \
 stage reproducible "" "$release_packages" \
   "two builds of the last commit ship the same .deb, veltano.exe, installer and portable zip"
 # Inside the Debian 13 root, where the windows stage does its work.
-stage windows-here "" "$windows_build_packages $wine_packages" \
+stage windows-here "" "$windows_build_packages $wine_packages openssl" \
   "the windows stage's work on this machine (Debian 13 only)"
 test_stages=(format build fuzz sanitize unit reader debian13-format debian13-build debian13-unit
   debian13-sanitize debian13-reader windows package reproducible)

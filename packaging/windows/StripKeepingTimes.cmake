@@ -7,7 +7,10 @@
 # writes out; given the time the file already holds, it changes no time, so that what ships
 # holds the times of where each file comes from: none for veltano.exe, which is linked
 # without one, and the link times of their own builds for Qt's and the compiler's DLLs.
+# The program is then finished (and signed, where a certificate is given) by VELTANO_FINISH_PE.
 #   VELTANO_STRIP: the binutils strip for the target
+#   VELTANO_FINISH_PE: the command that finishes a program (scripts/lib/sign-pe.py)
+#   VELTANO_PROGRAM: the program's file name
 file(GLOB_RECURSE binaries "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.dll"
                            "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.exe")
 
@@ -27,3 +30,5 @@ foreach(binary IN LISTS binaries)
                           "${VELTANO_STRIP}" --strip-unneeded "${binary}"
                   COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
+execute_process(COMMAND ${VELTANO_FINISH_PE} "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${VELTANO_PROGRAM}"
+                COMMAND_ERROR_IS_FATAL ANY)

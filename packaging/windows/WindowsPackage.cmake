@@ -43,8 +43,29 @@ foreach(entry IN LISTS licence_files)
   list(APPEND licences "licenses/${name}")
   list(APPEND licence_sources "${source}")
 endforeach()
-install(CODE "set(VELTANO_STRIP \"${CMAKE_STRIP}\")")
+# The program, once stripped, and the uninstaller and the installer, once NSIS has written
+# them, are finished by scripts/lib/sign-pe.py: given the form that signing leaves a file in,
+# and signed where VELTANO_SIGN_CERT and VELTANO_SIGN_KEY are set (scripts/lib/build-release.sh
+# passes them along), before the zip and the installer take the program in.
+find_program(VELTANO_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH)
+if(NOT VELTANO_PYTHON3)
+  message(FATAL_ERROR "python3 (Debian's python3) is needed to finish the Windows programs")
+endif()
+set(sign_pe "${PROJECT_SOURCE_DIR}/scripts/lib/sign-pe.py")
+install(CODE "set(VELTANO_STRIP \"${CMAKE_STRIP}\")
+  set(VELTANO_FINISH_PE \"${VELTANO_PYTHON3}\" \"${sign_pe}\")
+  set(VELTANO_PROGRAM \"${VELTANO_EXE_NAME}.exe\")")
 install(SCRIPT "${CMAKE_CURRENT_LIST_DIR}/StripKeepingTimes.cmake")
+# NSIS runs them through system(): %1 is the file it has just written. The installer script
+# includes these lines where a certificate is given (SigningConfig.cmake, read by cpack), and
+# tests/release checks them on a small installer. Without a certificate the installer stays
+# as it was before there was signing: with !uninstfinalize NSIS carries the whole uninstaller
+# (23 KB more) instead of making it at install time.
+set(CPACK_VELTANO_FINISH_FILE "${PROJECT_BINARY_DIR}/finish-programs.nsh")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/SigningConfig.cmake")
+file(WRITE "${CPACK_VELTANO_FINISH_FILE}"
+  "!uninstfinalize '\"${VELTANO_PYTHON3}\" \"${sign_pe}\" \"%1\"' = 0\n"
+  "!finalize '\"${VELTANO_PYTHON3}\" \"${sign_pe}\" \"%1\"' = 0\n")
 
 # What the installer checks before it changes anything and what the uninstaller removes:
 # exactly what was installed, in a fixed order. CPack's own list (CPACK_NSIS_DELETE_FILES)

@@ -29,6 +29,7 @@ add_custom_command(OUTPUT "${VELTANO_PORTABLE_ZIP}"
           ${licence_sources} "${CMAKE_CURRENT_LIST_DIR}/qt.conf"
           "${CMAKE_CURRENT_LIST_DIR}/PortableZip.cmake"
           "${CMAKE_CURRENT_LIST_DIR}/StripKeepingTimes.cmake"
+          "${PROJECT_SOURCE_DIR}/scripts/lib/sign-pe.py"
   COMMENT "Making the portable copy ${package}.zip"
   VERBATIM)
 add_custom_target(portable_zip ALL DEPENDS "${VELTANO_PORTABLE_ZIP}")
