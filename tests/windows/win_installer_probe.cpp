@@ -7,6 +7,7 @@
 //   window=TITLE     wait for a window with exactly this title and bring it to the front
 //   key=NAME         press enter, escape, tab or space
 //   message          wait for a message box with a 再試行 button; print its title, text and buttons
+//   box=TEXT         wait for a message box whose text begins with TEXT; print it as message does
 //   shot=NAME        save the screen as DIR\NAME.bmp (with --shots)
 //   close=TITLE      close the window TITLE as its close box does, wait until its program ended
 //   button=TEXT      wait until the front window has an enabled button whose caption begins so
@@ -71,6 +72,36 @@ HWND WaitForBox() {
     EnumWindows(FindBox, reinterpret_cast<LPARAM>(&box));
     if (box.Window != nullptr) {
       return box.Window;
+    }
+    Sleep(50);
+  } while (GetTickCount() < until);
+  return nullptr;
+}
+
+struct TextSearch {
+  const std::wstring* Start;
+  HWND Window = nullptr;
+};
+
+// A message box: its text is the static control 0xFFFF.
+BOOL CALLBACK FindBoxWithText(HWND window, LPARAM search) {
+  auto* wanted = reinterpret_cast<TextSearch*>(search);
+  HWND text = GetDlgItem(window, 0xFFFF);
+  if (IsWindowVisible(window) && text != nullptr &&
+      TextOf(text).rfind(*wanted->Start, 0) == 0) {
+    wanted->Window = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND WaitForBoxWithText(const std::wstring& start) {
+  const DWORD until = GetTickCount() + kWaitMs;
+  do {
+    TextSearch search{&start};
+    EnumWindows(FindBoxWithText, reinterpret_cast<LPARAM>(&search));
+    if (search.Window != nullptr) {
+      return search.Window;
     }
     Sleep(50);
   } while (GetTickCount() < until);
@@ -185,10 +216,11 @@ int wmain(int argc, wchar_t** argv) {
       Say("the window " + win_probe::Utf8(value));
     } else if (verb == L"key") {
       win_probe::Key(KeyNamed(value));
-    } else if (verb == L"message") {
-      HWND box = WaitForBox();
+    } else if (verb == L"message" || verb == L"box") {
+      HWND box = verb == L"box" ? WaitForBoxWithText(value) : WaitForBox();
       if (box == nullptr) {
-        Fail(L"a message box with 再試行 appears");
+        Fail(verb == L"box" ? L"a message box saying " + value + L"… appears"
+                            : L"a message box with 再試行 appears");
       }
       SetForegroundWindow(box);
       Sleep(300);
