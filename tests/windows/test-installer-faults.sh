@@ -94,7 +94,7 @@ apps="$drive/Apps/Veltano"
 mkdir -p "$apps"
 echo "the user's" >"$apps/translations"
 tree_of "$apps" >"$users"
-shown=$(probe "$(wine_path "$installer")" '/D=C:\Apps\Veltano' -- 'window=Veltano セットアップ' \
+shown=$(probe "$(wine_path "$installer")" '/AllUsers /D=C:\Apps\Veltano' -- 'window=Veltano セットアップ' \
   key=enter message shot=installer-cannot-write key=tab key=enter button=キャンセル key=escape \
   'box=C:\Apps\Veltano に書き込めない' shot=installer-failed key=enter \
   'gone=Veltano セットアップ' ended || true)
@@ -127,7 +127,7 @@ if ! grep -q '^Veltano の別のセットアップかアンインストールが
 fi
 grep -qx 'it ended with exit code 4' <<<"$shown" || fail "キャンセル ends it with exit code 4"
 unchanged_since "$before" "キャンセル"
-probe "$(wine_path "$installer")" -- message 'close=Veltano アンインストール' message key=enter \
+probe "$(wine_path "$installer")" /AllUsers -- message 'close=Veltano アンインストール' message key=enter \
   button=インストール key=enter button=閉じる key=enter 'gone=Veltano セットアップ' ended |
   tee "$installer_scratch/retry"
 grep -qx 'it ended with exit code 0' "$installer_scratch/retry" ||

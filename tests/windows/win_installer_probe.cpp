@@ -5,7 +5,7 @@
 //
 // Steps:
 //   window=TITLE     wait for a window with exactly this title and bring it to the front
-//   key=NAME         press enter, escape, tab or space
+//   key=NAME         press enter, escape, tab, space, down or up; alt+X: a letter with Alt
 //   message          wait for a message box with a 再試行 button; print its title, text and buttons
 //   box=TEXT         wait for a message box whose text begins with TEXT; print it as message does
 //   shot=NAME        save the screen as DIR\NAME.bmp (with --shots)
@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,8 @@ WORD KeyNamed(const std::wstring& name) {
   if (name == L"escape") return VK_ESCAPE;
   if (name == L"tab") return VK_TAB;
   if (name == L"space") return VK_SPACE;
+  if (name == L"down") return VK_DOWN;
+  if (name == L"up") return VK_UP;
   Fail(L"no key is called " + name);
 }
 
@@ -215,7 +218,11 @@ int wmain(int argc, wchar_t** argv) {
       Sleep(300);
       Say("the window " + win_probe::Utf8(value));
     } else if (verb == L"key") {
-      win_probe::Key(KeyNamed(value));
+      if (value.size() == 5 && value.rfind(L"alt+", 0) == 0 && iswalpha(value[4])) {
+        win_probe::Key(static_cast<WORD>(towupper(value[4])), true);
+      } else {
+        win_probe::Key(KeyNamed(value));
+      }
     } else if (verb == L"message" || verb == L"box") {
       HWND box = verb == L"box" ? WaitForBoxWithText(value) : WaitForBox();
       if (box == nullptr) {
