@@ -9,7 +9,8 @@
 # in use stops the user's install with exit code 3; a user's install killed part-way and run
 # again leaves one whole copy; the user's uninstaller, as QuietUninstallString runs it, removes
 # the user's copy alone; by keys, started without a switch by an administrator, the installer
-# asks for whom (a page of its own) and installs there. Prints each copy as it is.
+# asks for whom (a page of its own) and installs there, and the user's uninstaller by keys
+# removes that copy alone. Prints each copy as it is.
 #   tests/windows/test-installer-scopes.sh BUILD_DIR [SCREENSHOT_DIR]
 set -Eeuo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -177,6 +178,8 @@ if [ -e "$user_installed" ] || [ -e "$user_start_menu/Veltano.lnk" ] ||
   fail "the user's copy, shortcut and entry are gone"
 fi
 diff -u "$machine_before" <(machine_copy) || fail "the machine's copy is as it was"
+left=$(find "$(dirname "$user_installed")" -mindepth 1 -printf '%P ')
+echo "left in $local_app_data\\Programs (Windows' folder for the user's programs): ${left:-nothing}"
 echo "ok: exit code 0; the user's copy, shortcut and entry are gone, the machine's copy is as it was"
 
 echo
@@ -192,12 +195,19 @@ check_user_entry 1.1.2
 diff -u "$machine_before" <(machine_copy) || fail "the machine's copy is as it was"
 echo "ok: the page offers both; 自分用にだけ installs for the user"
 
-timeout 180 "${WINE_JA[@]}" "$user_folder_name\\Uninstall.exe" /S
+echo
+echo "== the user's uninstaller by keys, then the machine's silently"
+probe "$user_folder_name\\Uninstall.exe" -- 'window=Veltano アンインストール' key=enter button=閉じる \
+  key=enter 'gone=Veltano アンインストール' || fail "the user's uninstaller runs by keys"
 for _ in $(seq 40); do
   [ -e "$user_installed" ] || break
   sleep 0.5
 done
-[ ! -e "$user_installed" ] || fail "the user's uninstaller started plainly removes the user's copy"
+if [ -e "$user_installed" ] || [ -e "$user_start_menu/Veltano.lnk" ] ||
+   wine_reg query "$user_key" >/dev/null 2>&1; then
+  fail "by keys, the user's uninstaller removes the user's copy, shortcut and entry"
+fi
+diff -u "$machine_before" <(machine_copy) || fail "the machine's copy is as it was"
 uninstall "$installed"
 nothing_for_the_machine "the machine's uninstaller"
 echo "ok: each uninstaller removed its own copy"
