@@ -146,7 +146,7 @@ leftovers() {  # folder
   [ "$(shortcuts)" = 0 ] || echo "the uninstaller removed the shortcut"
   local view key
   for view in 64 32; do
-    for key in "$uninstall_key" 'HKLM\Software\Veltano'; do
+    for key in "$uninstall_key" "$uninstall_key.Upgrading" 'HKLM\Software\Veltano'; do
       if wine_ja reg query "$key" "/reg:$view" >/dev/null 2>&1; then
         echo "the uninstaller removed $key from the $view-bit view:"
         wine_ja reg query "$key" /s "/reg:$view" | tr -d '\r'

@@ -63,7 +63,7 @@ is_running || fail "Veltano still runs"
 
 echo
 echo "== the installer, by keys, while Veltano runs: キャンセル"
-shown=$(probe "$(wine_path "$installer")" -- 'window=Veltano セットアップ' key=enter message \
+shown=$(probe "$(wine_path "$installer")" /AllUsers -- 'window=Veltano セットアップ' key=enter message \
   shot=installer-in-use key=tab key=enter 'gone=Veltano セットアップ' ended)
 echo "$shown"
 # shellcheck disable=SC1003  # the backslash ends the folder's name; nothing is escaped
@@ -80,7 +80,7 @@ is_running || fail "Veltano still runs"
 
 echo
 echo "== the installer, by keys: Veltano closed, then 再試行"
-probe "$(wine_path "$installer")" -- 'window=Veltano セットアップ' key=enter message \
+probe "$(wine_path "$installer")" /AllUsers -- 'window=Veltano セットアップ' key=enter message \
   close=Veltano key=enter button=閉じる shot=installer-done key=enter 'gone=Veltano セットアップ' \
   ended | tee "$installer_scratch/retry"
 grep -qx 'it ended with exit code 0' "$installer_scratch/retry" || fail "the install ends with 0"

@@ -4,8 +4,8 @@
 # An upgrade stopped part-way, in a fresh 64-bit Wine prefix of its own: over a copy of this
 # installer in the same folder, and over the first release's copy in Program Files (x86), the
 # installer is killed at several points of its work. Each time the user must be left with a
-# copy that is whole or an entry whose uninstaller is there to remove it, and running the
-# installer again must leave one whole copy, one entry and one shortcut. Prints what each kill
+# whole copy and an entry for it whose uninstaller is there, and running the installer again
+# must leave one whole copy, one entry and one shortcut. Prints what each kill
 # left.
 #   tests/windows/test-installer-interrupted.sh BUILD_DIR
 set -Eeuo pipefail
@@ -42,13 +42,14 @@ settle() {
 wipe() {
   rm -rf "$installed" "$old_folder" "$start_menu/Veltano" "$start_menu/Veltano.lnk"
   wine_reg delete "$uninstall_key" /f >/dev/null 2>&1 || true
+  wine_reg delete "$uninstall_key.Upgrading" /f >/dev/null 2>&1 || true
   wine_reg delete 'HKLM\Software\Veltano' /f >/dev/null 2>&1 || true
 }
 # The installer started silently and stopped: at a point of time after its start, or when
 # something shows (within 20 s); killed (SIGKILL, as a crash or Task Manager ends it), or with
 # every program of the prefix at once (as when the power goes).
 # Where the installer is, for a condition: the first release's uninstaller runs.
-old_uninstaller_runs() { [ -n "$(processes_of 'Veltano.Uninstall\.exe"? /S _\?=')" ]; }
+old_uninstaller_runs() { [ -n "$(processes_of 'Veltano.Uninstall\.exe"? /S .*_\?=')" ]; }
 stopped_install() {  # seconds|condition[+seconds] killed|power-gone
   setsid "${WINE_JA[@]}" "$(wine_path "$installer")" /S </dev/null >/dev/null 2>&1 &
   local runner=$! pid condition=${1%+*} later=0
@@ -84,6 +85,9 @@ state() {
   else
     printf 'no entry'
   fi
+  uninstaller=$({ wine_reg query "$uninstall_key.Upgrading" /v InstallLocation 2>/dev/null || true; } |
+    tr -d '\r' | sed -n 's/^ *InstallLocation *REG_SZ *//p')
+  [ -z "$uninstaller" ] || printf "; the upgrade's entry for %s" "$uninstaller"
   for folder in "$installed" "$old_folder"; do
     [ -d "$folder" ] || continue
     printf '; %s: %d files' "$(windows_name "$folder")" "$(find "$folder" -type f | wc -l)"
@@ -91,14 +95,23 @@ state() {
   done
   echo
 }
-# A whole copy, or an entry whose uninstaller is there: a way back.
-way_back() {
-  local uninstaller
-  uninstaller=$(value UninstallString | tr -d '"')
-  if [ -n "$uninstaller" ] && [ -f "$drive/$(sed 's|^C:\\||; s|\\|/|g' <<<"$uninstaller")" ]; then
-    return 0
-  fi
-  [ -z "$(copy_differences "$installed")" ]
+# A whole copy with an entry whose uninstaller is there beside it: what the user can run and
+# repair or remove. While the first release's uninstaller runs, this copy's entry is the one
+# the installer keeps under another key. Over a copy in the same folder, whose files are
+# written over in place, an entry whose uninstaller is there is enough.
+way_back() {  # this|first-release
+  local key uninstaller folder
+  for key in "$uninstall_key" "$uninstall_key.Upgrading"; do
+    uninstaller=$({ wine_reg query "$key" /v UninstallString 2>/dev/null || true; } | tr -d '\r' |
+      sed -n 's/^ *UninstallString *REG_SZ *"\?\([^"]*\)"\?$/\1/p')
+    [ -n "$uninstaller" ] || continue
+    uninstaller="$drive/$(sed 's|^C:\\||; s|\\|/|g' <<<"$uninstaller")"
+    folder=$(dirname "$uninstaller")
+    if [ -f "$uninstaller" ] && { [ "$1" = this ] || [ -z "$(copy_differences "$folder")" ]; }; then
+      return 0
+    fi
+  done
+  return 1
 }
 
 # Each stop: the copy it goes over, when, how.
@@ -128,7 +141,7 @@ for stop in "${stops[@]}"; do
     *) when="$when s in" ;;
   esac
   echo "$what, $how $when: $(state)"
-  way_back || fail "the user has neither a whole copy nor an uninstaller"
+  way_back "$base" || fail "the user has a whole copy and its entry, whose uninstaller is there"
   run_silently "$installer"
   settle
   check_one "run again"

@@ -7,8 +7,9 @@
 //
 // Steps:
 //   window=TITLE     wait for a window with exactly this title and bring it to the front
-//   key=NAME         press enter, escape, tab or space
+//   key=NAME         press enter, escape, tab, space, down or up; alt+X: a letter with Alt
 //   message          wait for a message box with a 再試行 button; print its title, text and buttons
+//   box=TEXT         wait for a message box whose text begins with TEXT; print it as message does
 //   shot=NAME        save the screen as DIR\NAME.bmp (with --shots)
 //   close=TITLE      close the window TITLE as its close box does, wait until its program ended
 //   button=TEXT      wait until the front window has an enabled button whose caption begins so
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,36 @@ HWND WaitForBox() {
   return nullptr;
 }
 
+struct TextSearch {
+  const std::wstring* Start;
+  HWND Window = nullptr;
+};
+
+// A message box: its text is the static control 0xFFFF.
+BOOL CALLBACK FindBoxWithText(HWND window, LPARAM search) {
+  auto* wanted = reinterpret_cast<TextSearch*>(search);
+  HWND text = GetDlgItem(window, 0xFFFF);
+  if (IsWindowVisible(window) && text != nullptr &&
+      TextOf(text).rfind(*wanted->Start, 0) == 0) {
+    wanted->Window = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND WaitForBoxWithText(const std::wstring& start) {
+  const DWORD until = GetTickCount() + kWaitMs;
+  do {
+    TextSearch search{&start};
+    EnumWindows(FindBoxWithText, reinterpret_cast<LPARAM>(&search));
+    if (search.Window != nullptr) {
+      return search.Window;
+    }
+    Sleep(50);
+  } while (GetTickCount() < until);
+  return nullptr;
+}
+
 BOOL CALLBACK PrintButton(HWND child, LPARAM) {
   wchar_t kind[32] = {};
   GetClassNameW(child, kind, 32);
@@ -111,6 +143,8 @@ WORD KeyNamed(const std::wstring& name) {
   if (name == L"escape") return VK_ESCAPE;
   if (name == L"tab") return VK_TAB;
   if (name == L"space") return VK_SPACE;
+  if (name == L"down") return VK_DOWN;
+  if (name == L"up") return VK_UP;
   Fail(L"no key is called " + name);
 }
 
@@ -186,11 +220,16 @@ int wmain(int argc, wchar_t** argv) {
       Sleep(300);
       Say("the window " + win_probe::Utf8(value));
     } else if (verb == L"key") {
-      win_probe::Key(KeyNamed(value));
-    } else if (verb == L"message") {
-      HWND box = WaitForBox();
+      if (value.size() == 5 && value.rfind(L"alt+", 0) == 0 && iswalpha(value[4])) {
+        win_probe::Key(static_cast<WORD>(towupper(value[4])), true);
+      } else {
+        win_probe::Key(KeyNamed(value));
+      }
+    } else if (verb == L"message" || verb == L"box") {
+      HWND box = verb == L"box" ? WaitForBoxWithText(value) : WaitForBox();
       if (box == nullptr) {
-        Fail(L"a message box with 再試行 appears");
+        Fail(verb == L"box" ? L"a message box saying " + value + L"… appears"
+                            : L"a message box with 再試行 appears");
       }
       SetForegroundWindow(box);
       Sleep(300);
