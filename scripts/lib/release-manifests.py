@@ -23,8 +23,11 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 MANIFEST_VERSION = "1.12.0"
 SCHEMA = "https://aka.ms/winget-manifest.%s.1.12.0.schema.json"
 LICENSE = "MIT"
-# The installer's exit code for "a file of Veltano is in use" (NSIS.template.in, EXIT_IN_USE).
+# The installer's exit codes (NSIS.template.in): a file of Veltano in use (EXIT_IN_USE), another
+# of its installers or uninstallers running (EXIT_BUSY), the drive full (EXIT_DISK_FULL).
 EXIT_IN_USE = 3
+EXIT_BUSY = 4
+EXIT_DISK_FULL = 5
 
 
 def version_info():
@@ -174,7 +177,9 @@ def main():
         "MinimumOSVersion": "10.0.17763.0",
         "InstallModes": ["interactive", "silent", "silentWithProgress"],
         "ExpectedReturnCodes": [
-            {"InstallerReturnCode": EXIT_IN_USE, "ReturnResponse": "packageInUse"}],
+            {"InstallerReturnCode": EXIT_IN_USE, "ReturnResponse": "packageInUse"},
+            {"InstallerReturnCode": EXIT_BUSY, "ReturnResponse": "installInProgress"},
+            {"InstallerReturnCode": EXIT_DISK_FULL, "ReturnResponse": "diskFull"}],
         "ReleaseDate": release_date,
         "Installers": [
             nullsoft("machine", "/AllUsers"),

@@ -298,8 +298,10 @@ class Manifests(unittest.TestCase):
 
     def test_installers_for_each_scope_and_the_zip(self):
         manifest = self.manifests["Veltano.Veltano.installer.yaml"]
-        self.assertIn({"InstallerReturnCode": 3, "ReturnResponse": "packageInUse"},
-                      manifest["ExpectedReturnCodes"])
+        self.assertEqual(manifest["ExpectedReturnCodes"], [
+            {"InstallerReturnCode": 3, "ReturnResponse": "packageInUse"},
+            {"InstallerReturnCode": 4, "ReturnResponse": "installInProgress"},
+            {"InstallerReturnCode": 5, "ReturnResponse": "diskFull"}])
         by_type = {}
         for installer in manifest["Installers"]:
             by_type.setdefault(installer["InstallerType"], []).append(installer)

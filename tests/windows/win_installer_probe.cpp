@@ -90,8 +90,8 @@ struct TextSearch {
 BOOL CALLBACK FindBoxWithText(HWND window, LPARAM search) {
   auto* wanted = reinterpret_cast<TextSearch*>(search);
   HWND text = GetDlgItem(window, 0xFFFF);
-  if (IsWindowVisible(window) && text != nullptr &&
-      TextOf(text).rfind(*wanted->Start, 0) == 0) {
+  const bool starts = text != nullptr && TextOf(text).rfind(*wanted->Start, 0) == 0;
+  if (IsWindowVisible(window) && starts) {
     wanted->Window = window;
     return FALSE;
   }
