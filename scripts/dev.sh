@@ -281,14 +281,21 @@ stage_reader() {
 }
 
 stage_windows_here() {
-  local dir="$root/build-windows"
+  local dir="$root/build-windows" status=0
   if [ "$(host_release)" != 13 ]; then
     echo "the Windows build needs Debian 13's Qt tools and Wine: scripts/dev.sh windows runs it in a Debian 13 root"
     return 1
   fi
   "$root/scripts/build-qt-mingw.sh" >/dev/null
   preset_build windows
-  preset_test windows-here windows "$dir"
+  # A failed suite still gets the search below: what it left running is part of its failure.
+  preset_test windows-here windows "$dir" || status=$?
+  # Nothing of Wine's outlives the suite in its prefixes (the build's, and the fresh
+  # veltano-* ones of the installer tests and the benchmark): each one left is named, and fails
+  # the stage.
+  "$root/tests/windows/check-nothing-left.sh" \
+    "$(sed -n 's/^VELTANO_WINEPREFIX:PATH=//p' "$dir/CMakeCache.txt")" || status=1
+  [ "$status" -eq 0 ] || return "$status"
   # What the installer test saw, step by step.
   grep -E '^(ok|at [0-9]+ %|installer test passed)' "$dir/installer.log"
   echo "$(cat "$figures/windows-here") under $(wine --version); $(sed -n \

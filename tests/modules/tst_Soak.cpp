@@ -2,7 +2,13 @@
 // SPDX-License-Identifier: MIT
 // Long use in one process: the version dialog opened and closed 200 times, "=" pressed 10,000
 // times with errors among the answers. Leaks are LeakSanitizer's to find (the sanitizer build
-// runs this too); here the resident memory must stay where it was after warming up.
+// runs this too); here the resident memory must stay where it was after warming up. On Linux
+// one such round may add less than 2 MB. Under Wine the process's working set grows for a few
+// rounds whatever the program does, and a round may move it by a megabyte either way when
+// the machine is busy (Wine's heap and Qt's caches settle; a plain QDialog with the same Qt
+// moves it by 20-150 kB a round): there rounds go on until Veltano's growth levels off, the
+// same number of rounds of plain dialogs follow, and Veltano may not grow by more than they
+// moved it.
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -13,10 +19,15 @@
 #endif
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "ModalAnswer.h"
 #include "ScopedService.h"
@@ -86,11 +97,14 @@ class tst_Soak : public QObject {
 
  private:
   void Round(int dialogs, int presses);
+  void PlainRound(int dialogs);
 
   frmMain* calculator_ = nullptr;
   CountingMessageBox boxes_;
 };
 
+// One round of use: the version dialog opened and closed by its OK button DIALOGS times, then
+// "=" pressed PRESSES times.
 void tst_Soak::Round(int dialogs, int presses) {
   auto* wa = calculator_->findChild<QLineEdit*>("txtWa");
   auto* wr = calculator_->findChild<QLineEdit*>("txtWr");
@@ -116,6 +130,26 @@ void tst_Soak::Round(int dialogs, int presses) {
   }
 }
 
+// What Veltano cannot help: a modal QDialog of Qt's own with a label and a button, over the
+// calculator, opened and closed by its button DIALOGS times.
+void tst_Soak::PlainRound(int dialogs) {
+  for (int i = 0; i < dialogs; ++i) {
+    QDialog dialog(calculator_);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(u"Qt"_s, &dialog));
+    auto* ok = new QPushButton(u"OK"_s, &dialog);
+    layout->addWidget(ok);
+    connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    const testing_support::ModalAnswer answer([ok](QWidget& modal) {
+      if (&modal == ok->window()) {
+        ok->click();
+      }
+    });
+    dialog.exec();
+    QCOMPARE(answer.Failure(), QString());
+  }
+}
+
 void tst_Soak::longUseKeepsItsMemory() {
   const testing_support::ScopedService<gui::MessageBoxPresenter> boxes(&boxes_);
   IgnoringTerminator terminator;
@@ -126,6 +160,60 @@ void tst_Soak::longUseKeepsItsMemory() {
 
   Round(20, 1000);  // caches, fonts and the allocator settle
   QVERIFY(!QTest::currentTestFailed());
+#ifdef _WIN32
+  // Rounds of 200 dialogs and 10000 presses until Veltano's growth has stopped falling (at
+  // least three rounds, at most five), then as many rounds of 200 plain dialogs after one of
+  // their own to warm up. Each is measured from the end of the round before it: what a round
+  // takes and the next gives back is no growth. Each round's figures are printed.
+  constexpr int kLeastRounds = 3;
+  constexpr int kMostRounds = 5;
+  std::vector<long> veltano;
+  const int boxesBefore = boxes_.Count;
+  long last = ResidentKilobytes();
+  QVERIFY(last > 0);
+  while (static_cast<int>(veltano.size()) < kMostRounds) {
+    Round(200, 10000);
+    QVERIFY(!QTest::currentTestFailed());
+    const long now = ResidentKilobytes();
+    veltano.push_back(now - last);
+    last = now;
+    const auto rounds = veltano.size();
+    qInfo("Veltano, round %d (200 dialogs, 10000 presses): %ld kB, %ld kB in all",
+          static_cast<int>(rounds), veltano.back(), now);
+    if (static_cast<int>(rounds) >= kLeastRounds && veltano[rounds - 1] >= veltano[rounds - 2]) {
+      break;
+    }
+  }
+  QCOMPARE(boxes_.Count - boxesBefore, 6666 * static_cast<int>(veltano.size()));
+  QCOMPARE(terminator.Count, 0);
+  PlainRound(200);
+  QVERIFY(!QTest::currentTestFailed());
+  std::vector<long> plain;
+  last = ResidentKilobytes();
+  while (plain.size() < veltano.size()) {
+    PlainRound(200);
+    QVERIFY(!QTest::currentTestFailed());
+    const long now = ResidentKilobytes();
+    plain.push_back(now - last);
+    last = now;
+    qInfo("a plain QDialog, round %d (200 dialogs): %ld kB, %ld kB in all",
+          static_cast<int>(plain.size()), plain.back(), now);
+  }
+  // Levelled off: the smaller of Veltano's last two rounds, which a leak raises as much as
+  // every round. What Qt and Wine cannot help: the most a round of plain dialogs moved the
+  // working set, either way.
+  const long levelled = std::min(veltano[veltano.size() - 1], veltano[veltano.size() - 2]);
+  long allowed = 0;
+  for (const long growth : plain) {
+    allowed = std::max(allowed, growth < 0 ? -growth : growth);
+  }
+  const QByteArray figures = QByteArray::number(static_cast<qlonglong>(levelled)) +
+                             " kB a round once levelled off, against at most " +
+                             QByteArray::number(static_cast<qlonglong>(allowed)) +
+                             " kB of a plain QDialog";
+  qInfo("Veltano grew by %s", figures.constData());
+  QVERIFY2(levelled <= allowed, figures.constData());
+#else
   const long before = ResidentKilobytes();
   QVERIFY(before > 0);
   const int boxesBefore = boxes_.Count;
@@ -140,6 +228,7 @@ void tst_Soak::longUseKeepsItsMemory() {
 #ifndef VELTANO_ASAN
   // The sanitizer's quarantine keeps freed memory on purpose; there only leaks count.
   QVERIFY2(after - before < 2048, qPrintable(QString::number(after - before)));
+#endif
 #endif
   delete calculator_;
 }

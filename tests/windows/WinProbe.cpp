@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "WinProbe.h"
 
+// uiautomation.h needs windows.h, which WinProbe.h includes, first.
+#include <uiautomation.h>
+
 #include <cstdio>
 #include <cwchar>
 #include <vector>
@@ -61,6 +64,19 @@ bool WaitUntilGone(const wchar_t* title, DWORD timeoutMs) {
   return true;
 }
 
+bool WaitForForeground(HWND window, DWORD timeoutMs) {
+  const DWORD until = GetTickCount() + timeoutMs;
+  do {
+    SetForegroundWindow(window);
+    if (GetForegroundWindow() == window) {
+      return true;
+    }
+    Sleep(20);
+  } while (GetTickCount() < until);
+  std::printf("the window was not in front %lu ms after it was brought there\n", timeoutMs);
+  return false;
+}
+
 void Key(WORD key, bool alt) {
   std::vector<INPUT> inputs;
   auto add = [&](WORD vk, DWORD flags) {
@@ -79,7 +95,6 @@ void Key(WORD key, bool alt) {
     add(VK_MENU, KEYEVENTF_KEYUP);
   }
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  Sleep(150);
 }
 
 void Type(const char* keys) {
@@ -88,11 +103,10 @@ void Type(const char* keys) {
   }
 }
 
-void Screenshot(const std::wstring& directory, const wchar_t* name) {
-  if (directory.empty()) {
-    return;
-  }
-  Sleep(300);
+namespace {
+
+// The whole screen, bottom row first, as a 24-bit BMP holds it.
+std::vector<BYTE> ScreenBits(BITMAPINFOHEADER& info) {
   const int width = GetSystemMetrics(SM_CXSCREEN);
   const int height = GetSystemMetrics(SM_CYSCREEN);
   HDC screen = GetDC(nullptr);
@@ -100,7 +114,7 @@ void Screenshot(const std::wstring& directory, const wchar_t* name) {
   HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
   SelectObject(memory, bitmap);
   BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-  BITMAPINFOHEADER info{};
+  info = {};
   info.biSize = sizeof info;
   info.biWidth = width;
   info.biHeight = height;
@@ -110,6 +124,36 @@ void Screenshot(const std::wstring& directory, const wchar_t* name) {
   std::vector<BYTE> bits(rowBytes * static_cast<std::size_t>(height));
   GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), bits.data(),
             reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return bits;
+}
+
+}  // namespace
+
+void Screenshot(const std::wstring& directory, const wchar_t* name) {
+  if (directory.empty()) {
+    return;
+  }
+  // What was just drawn may still be on its way to the screen: the picture is taken once two
+  // readings agree.
+  BITMAPINFOHEADER info{};
+  std::vector<BYTE> bits = ScreenBits(info);
+  const DWORD until = GetTickCount() + 1000;
+  for (;;) {
+    Sleep(20);
+    std::vector<BYTE> again = ScreenBits(info);
+    const bool still = again == bits;
+    bits = std::move(again);
+    if (still) {
+      break;
+    }
+    if (GetTickCount() > until) {
+      std::printf("the screen still changed a second later: %ls is the last reading\n", name);
+      break;
+    }
+  }
   BITMAPFILEHEADER file{};
   file.bfType = 0x4D42;
   file.bfOffBits = sizeof file + sizeof info;
@@ -121,9 +165,81 @@ void Screenshot(const std::wstring& directory, const wchar_t* name) {
     std::fwrite(bits.data(), 1, bits.size(), out);
     std::fclose(out);
   }
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+}
+
+namespace {
+
+// This thread's UI Automation client, made at its first use.
+IUIAutomation* Automation() {
+  static IUIAutomation* automation = [] {
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    IUIAutomation* made = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IUIAutomation, reinterpret_cast<void**>(&made)))) {
+      std::printf("Windows' UI Automation client did not start\n");
+      return static_cast<IUIAutomation*>(nullptr);
+    }
+    return made;
+  }();
+  return automation;
+}
+
+}  // namespace
+
+std::vector<std::wstring> Texts(HWND window) {
+  std::vector<std::wstring> texts;
+  IUIAutomation* automation = Automation();
+  IUIAutomationElement* root = nullptr;
+  IUIAutomationCondition* everything = nullptr;
+  IUIAutomationElementArray* found = nullptr;
+  if (automation != nullptr && SUCCEEDED(automation->ElementFromHandle(window, &root)) &&
+      root != nullptr && SUCCEEDED(automation->CreateTrueCondition(&everything)) &&
+      SUCCEEDED(root->FindAll(TreeScope_Descendants, everything, &found)) && found != nullptr) {
+    int count = 0;
+    found->get_Length(&count);
+    for (int i = 0; i < count; ++i) {
+      IUIAutomationElement* element = nullptr;
+      CONTROLTYPEID type = 0;
+      BSTR name = nullptr;
+      if (SUCCEEDED(found->GetElement(i, &element)) && element != nullptr &&
+          SUCCEEDED(element->get_CurrentControlType(&type)) && type == UIA_TextControlTypeId &&
+          SUCCEEDED(element->get_CurrentName(&name)) && name != nullptr) {
+        texts.emplace_back(name, SysStringLen(name));
+      }
+      SysFreeString(name);
+      if (element != nullptr) {
+        element->Release();
+      }
+    }
+  }
+  for (IUnknown* held : {static_cast<IUnknown*>(found), static_cast<IUnknown*>(everything),
+                         static_cast<IUnknown*>(root)}) {
+    if (held != nullptr) {
+      held->Release();
+    }
+  }
+  return texts;
+}
+
+bool WaitForText(HWND window, const std::wstring& text, DWORD timeoutMs) {
+  const DWORD until = GetTickCount() + timeoutMs;
+  std::vector<std::wstring> texts;
+  do {
+    texts = Texts(window);
+    for (const std::wstring& shown : texts) {
+      if (shown == text) {
+        return true;
+      }
+    }
+    Sleep(20);
+  } while (GetTickCount() < until);
+  std::string read;
+  for (const std::wstring& shown : texts) {
+    read += " \"" + Utf8(shown) + "\"";
+  }
+  std::printf("no text of the window read \"%s\" after %lu ms; its texts:%s\n", Utf8(text).c_str(),
+              timeoutMs, read.empty() ? " (none)" : read.c_str());
+  return false;
 }
 
 std::wstring VersionString(const std::wstring& file, const wchar_t* name) {

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Veltano developers
 // SPDX-License-Identifier: MIT
 // What the Windows probes share, run inside Wine's virtual desktop: windows found by their
-// titles, keys pressed as a keyboard presses them, the screen saved, a file's version
-// information read as Windows' Properties dialog reads it.
+// titles, keys pressed as a keyboard presses them, the texts of a window's elements read
+// through UI Automation as a screen reader reads them, the screen saved, a file's version
+// information read as Windows' Properties dialog reads it. Each wait has a deadline and says
+// what it waited for when that passes.
 #pragma once
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -11,6 +13,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace win_probe {
 
@@ -21,13 +24,26 @@ HWND FindShown(const wchar_t* title);
 HWND WaitForWindow(const wchar_t* title, DWORD timeoutMs = 10000);
 bool WaitUntilGone(const wchar_t* title, DWORD timeoutMs = 5000);
 
-// A key pressed and let go through SendInput, with Alt held around it when asked.
+// Brings WINDOW to the front and waits until it is the foreground window, which the keys go
+// to; false (and a line saying so) when it is not within the time.
+bool WaitForForeground(HWND window, DWORD timeoutMs = 5000);
+
+// A key pressed and let go through SendInput, with Alt held around it when asked. Keys reach
+// the focus's queue in the order they were pressed, so a caller waits only for what they
+// bring about (a text shown, a window).
 void Key(WORD key, bool alt = false);
 // ASCII digits and capitals, one key each.
 void Type(const char* keys);
 
-// The whole virtual desktop as a 24-bit BMP, DIRECTORY\NAME.bmp; nothing when DIRECTORY is
-// empty.
+// The names of WINDOW's text elements (labels), as a UI Automation client in another process
+// reads them; empty when UI Automation gives none.
+std::vector<std::wstring> Texts(HWND window);
+// Waits until one of WINDOW's text elements is named TEXT; false (and a line with what the
+// window's texts were) when none is within the time.
+bool WaitForText(HWND window, const std::wstring& text, DWORD timeoutMs = 5000);
+
+// The whole virtual desktop as a 24-bit BMP, DIRECTORY\NAME.bmp, once two readings of the
+// screen agree (a second at most); nothing when DIRECTORY is empty.
 void Screenshot(const std::wstring& directory, const wchar_t* name);
 
 // A text of the file's version information (ProductName, FileVersion, ...) in its first

@@ -21,16 +21,43 @@ installer_session_start() {  # build dir
   staged=$(ls -d "$build"/_CPack_Packages/win64/NSIS/veltano-*-win64)
   installer_prefix=$(mktemp -d "${TMPDIR:-/tmp}/veltano-installer.XXXXXX")
   installer_scratch=$(mktemp -d "${TMPDIR:-/tmp}/veltano-installer-scratch.XXXXXX")
+  # What winemenubuilder would make after this is the test's (installer_session_stop).
+  touch "$installer_scratch/started"
   # Room for the windows at twice their size, as on a screen that users set to 200 %.
   local desktop=2048x1536
   x_session_start --size "$desktop"
-  trap 'wine_stop; x_session_stop; rm -rf "$installer_prefix" "$installer_scratch"' EXIT
+  trap installer_session_stop EXIT
   wine_make_prefix "$installer_prefix" "$desktop"
   wine_start_desktop "$desktop"
   drive="$installer_prefix/drive_c"
   installed="$drive/Program Files/Veltano"
   # A step that fails without a word of its own still names itself.
   trap 'echo "FAILED: line $LINENO: $BASH_COMMAND (exit code $?)"' ERR
+}
+
+# The end of every installer test, however it ends: nothing of the prefix may be left running
+# (wine_stop names what was), nor a menu entry of Wine's made for a shortcut of the
+# installer's, which winemenubuilder would make if it ran; a test that passed fails then.
+installer_session_stop() {
+  local status=$? left=0 entries
+  trap - ERR
+  wine_stop || left=1
+  # Either folder may not be there at all: then nothing was made.
+  entries=$(find "$HOME/.local/share/applications" "$HOME/.config/menus" \
+    -newer "$installer_scratch/started" -iname '*veltano*' 2>/dev/null || true)
+  # shellcheck disable=SC2119 # its arguments are options, and none is needed here
+  x_session_stop
+  rm -rf "$installer_prefix" "$installer_scratch"
+  if [ "$left" = 1 ]; then
+    echo "FAILED: a program of the test's prefix outlived its wineserver and SIGKILL"
+    status=1
+  fi
+  if [ -n "$entries" ]; then
+    echo "FAILED: winemenubuilder ran, although it is off in every prefix; it made:"
+    echo "$entries"
+    status=1
+  fi
+  exit "$status"
 }
 
 # A path under drive C: as Windows names it.

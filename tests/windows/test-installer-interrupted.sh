@@ -26,16 +26,37 @@ processes_of() {  # text
     fi
   done
 }
-# Until no uninstaller runs any more (60 s at most): a killed installer's uninstaller goes on.
-# What still runs then is named, so that a stuck uninstaller can be told from a slow one.
+# A Windows process that has never run. CreateProcess (Wine's as Windows') makes the process
+# with its first thread suspended, waits until the process is set up, and only then lets the
+# thread run: a maker killed in between leaves the process suspended for good, as Windows
+# keeps it until it restarts. Such a process has not loaded kernel32.dll, which the first steps
+# of every Windows program load.
+never_ran() {
+  local maps
+  maps=$(cat "/proc/$1/maps" 2>/dev/null) && [ -n "$maps" ] || return 1  # gone
+  [[ "$(readlink "/proc/$1/exe" 2>/dev/null)" != *wineserver* ]] &&
+    ! grep -q 'kernel32\.dll' <<<"$maps"
+}
+# Until no uninstaller runs any more (20 s at most): a killed installer's uninstaller goes on.
+# One that never ran is ended, as a restart of Windows ends it, and named; what still runs
+# then is named, so that a stuck uninstaller can be told from a slow one.
 settle() {
-  for _ in $(seq 300); do
+  local pid running=()
+  for _ in $(seq 100); do
     [ -n "$(processes_of 'Uninstall\.exe|Un\.exe|REMOVE-UNINSTALLER')" ] || return 0
     sleep 0.2
   done
-  processes_of 'Uninstall\.exe|Un\.exe|REMOVE-UNINSTALLER' | while read -r pid; do
-    echo "still running: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+  for pid in $(processes_of 'Uninstall\.exe|Un\.exe|REMOVE-UNINSTALLER'); do
+    if never_ran "$pid"; then
+      echo "never ran, left suspended by the kill, ended as a restart ends it:" \
+        "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+      kill -KILL "$pid" 2>/dev/null || true
+    else
+      running+=("$pid")
+    fi
   done
+  [ ${#running[@]} -gt 0 ] || return 0
+  wine_describe "${running[@]}" | sed 's/^ */still running: /'
   fail "the uninstallers have ended"
 }
 # A machine without Veltano.
@@ -48,8 +69,16 @@ wipe() {
 # The installer started silently and stopped: at a point of time after its start, or when
 # something shows (within 20 s); killed (SIGKILL, as a crash or Task Manager ends it), or with
 # every program of the prefix at once (as when the power goes).
-# Where the installer is, for a condition: the first release's uninstaller runs.
-old_uninstaller_runs() { [ -n "$(processes_of 'Veltano.Uninstall\.exe"? /S .*_\?=')" ]; }
+# Where the installer is, for a condition: the first release's uninstaller runs. Its process
+# may be seen while the installer's CreateProcess is still setting it up; a kill then would
+# stop the installer before it lets the uninstaller run, not while the uninstaller runs.
+old_uninstaller_runs() {
+  local pid
+  for pid in $(processes_of 'Veltano.Uninstall\.exe"? /S .*_\?='); do
+    ! never_ran "$pid" && return 0
+  done
+  return 1
+}
 stopped_install() {  # seconds|condition[+seconds] killed|power-gone
   setsid "${WINE_JA[@]}" "$(wine_path "$installer")" /S </dev/null >/dev/null 2>&1 &
   local runner=$! pid condition=${1%+*} later=0
@@ -65,7 +94,9 @@ stopped_install() {  # seconds|condition[+seconds] killed|power-gone
     sleep "$later"
   fi
   if [ "$2" = power-gone ]; then
-    wineserver -k
+    # Every program of the prefix goes at once: the server ends those it knows of, wine_stop
+    # the rest (one being started as the server went).
+    wine_stop
     wine_start_desktop 2048x1536
   else
     for pid in $(processes_of "$(basename "$installer")"); do
@@ -73,6 +104,14 @@ stopped_install() {  # seconds|condition[+seconds] killed|power-gone
     done
   fi
   wait "$runner" 2>/dev/null || true
+  # What the stop left running in the prefix besides Wine's own services, for the log.
+  echo "left running after the stop ($1 $2):"
+  for pid in $(wine_processes "$installer_prefix"); do
+    wine_describe "$pid" |
+      grep -viE '^ *[0-9]+ [A-Z] ([^ ]*[\/])?(wineserver|services|winedevice|plugplay|svchost|rpcss|explorer|start)(64)?(\.exe)?( |$)' ||
+      continue
+    ! never_ran "$pid" || echo "    (it has not run yet)"
+  done
 }
 # What the user has: the entry and whether its uninstaller is there, and each folder.
 state() {

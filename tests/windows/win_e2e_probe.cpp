@@ -12,6 +12,7 @@
 // when all held.
 #include <cstdio>
 #include <cwchar>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ using win_probe::Key;
 using win_probe::Screenshot;
 using win_probe::Type;
 using win_probe::VersionString;
+using win_probe::WaitForForeground;
+using win_probe::WaitForText;
 using win_probe::WaitForWindow;
 using win_probe::WaitUntilGone;
 
@@ -54,6 +57,29 @@ std::vector<COLORREF> Pixels(HWND window, RECT part) {
   }
   ReleaseDC(nullptr, screen);
   return pixels;
+}
+
+// Waits until the pixels of the part hold still (two readings 20 ms apart agree) and are as
+// WANTED, 5 s at most; the last reading is kept in SEEN either way.
+bool PixelsBecome(HWND window, RECT part,
+                  const std::function<bool(const std::vector<COLORREF>&)>& wanted,
+                  std::vector<COLORREF>& seen) {
+  const DWORD until = GetTickCount() + 5000;
+  seen = Pixels(window, part);
+  for (;;) {
+    Sleep(20);
+    std::vector<COLORREF> again = Pixels(window, part);
+    const bool still = again == seen;
+    seen = std::move(again);
+    if (still && wanted(seen)) {
+      return true;
+    }
+    if (GetTickCount() > until) {
+      std::printf("the pixels were not as wanted 5 s later%s\n",
+                  still ? "" : " (they still changed)");
+      return false;
+    }
+  }
 }
 
 bool AllOneColour(const std::vector<COLORREF>& pixels) {
@@ -239,30 +265,35 @@ int wmain(int argc, wchar_t** argv) {
   std::printf("client area %ld x %ld\n", client.right, client.bottom);
   Check(client.right == Scaled(439) && client.bottom == Scaled(55),
         "its client area is 439 x 55 at scale");
-  SetForegroundWindow(calculator);
-  Sleep(500);
+  // Keys go to the window in front; each step below waits for what its keys bring about.
+  Check(WaitForForeground(calculator), "the window Veltano comes to the front");
   if (!whole) {
     Type("7");
     Key(VK_TAB);
     Type("2");
     Key(VK_RETURN);
+    Check(WaitForText(calculator, L"3...1"), "7, Tab, 2, Enter shows 3...1");
     shot(L"main");
     // The divisor emptied: the box that asks for it.
     Key(VK_BACK);
     Key(VK_RETURN);
-    Check(WaitForWindow(L"ｴﾗｰ1") != nullptr, "an empty divisor brings the box ｴﾗｰ1");
+    const HWND box = WaitForWindow(L"ｴﾗｰ1");
+    Check(box != nullptr, "an empty divisor brings the box ｴﾗｰ1");
+    // Enter goes to the box once it is in front, not to the calculator below it.
+    Check(box != nullptr && WaitForForeground(box), "the box is in front");
     shot(L"error");
     Key(VK_RETURN);
     Check(WaitUntilGone(L"ｴﾗｰ1"), "Enter closes it");
+    Check(WaitForForeground(calculator), "the window Veltano is in front again");
   }
 
-  // lblA: 208, 8, 225 x 17 in the client area. What it shows is told apart by its pixels:
-  // three divisions whose answer is 3...1 must look the same, one whose answer is 2...1 not.
+  // lblA: 208, 8, 225 x 17 in the client area. What it shows is read twice: its text through
+  // UI Automation, which tells when Enter has been taken, and its pixels, which must then
+  // settle the same for three divisions whose answer is 3...1 and differently for one whose
+  // answer is 2...1. Each division's answer differs from the one before it, so that each text
+  // awaited is a new one.
   const RECT result{208, 8, 433, 25};
-  const auto shown = [&] {
-    Sleep(300);
-    return Pixels(calculator, result);
-  };
+  std::vector<COLORREF> seen;
   // From the divisor box, where Enter leaves the focus: Tab goes round to the dividend box and
   // selects its text, which Backspace takes away.
   const auto calculate = [](const char* dividend, const char* divisor) {
@@ -282,30 +313,52 @@ int wmain(int argc, wchar_t** argv) {
     Key(VK_TAB);
     Type("2");
     Key(VK_RETURN);
-    const std::vector<COLORREF> sevenByTwo = shown();
-    Check(AllOneColour(empty) && !AllOneColour(sevenByTwo), "7, Tab, 2, Enter shows a result");
+    Check(WaitForText(calculator, L"3...1"), "7, Tab, 2, Enter shows 3...1");
+    const auto aResult = [](const std::vector<COLORREF>& pixels) { return !AllOneColour(pixels); };
+    Check(AllOneColour(empty) && PixelsBecome(calculator, result, aResult, seen),
+          "it is drawn where there was nothing");
+    const std::vector<COLORREF> sevenByTwo = seen;
     shot(L"main");
+    const auto same = [](const std::vector<COLORREF>& as) {
+      return [as](const std::vector<COLORREF>& pixels) { return pixels == as; };
+    };
     calculate("7", "3");
-    Check(shown() != sevenByTwo, "7 and 3 show another result");
+    Check(WaitForText(calculator, L"2...1"), "7 and 3 show 2...1");
+    Check(PixelsBecome(
+              calculator, result,
+              [&](const std::vector<COLORREF>& pixels) { return pixels != sevenByTwo; }, seen),
+          "drawn otherwise than 3...1");
+    const std::vector<COLORREF> sevenByThree = seen;
     calculate("10", "3");
-    Check(shown() == sevenByTwo, "10 and 3 show the same result as 7 and 2");
+    Check(WaitForText(calculator, L"3...1"), "10 and 3 show 3...1");
+    Check(PixelsBecome(calculator, result, same(sevenByTwo), seen), "drawn as 7 and 2 drew it");
+    calculate("7", "3");
+    Check(WaitForText(calculator, L"2...1"), "7 and 3 again show 2...1");
+    Check(PixelsBecome(calculator, result, same(sevenByThree), seen), "drawn as before");
     calculate("13", "4");
-    Check(shown() == sevenByTwo, "so do 13 and 4");
-    calculate("7", "2");
+    Check(WaitForText(calculator, L"3...1"), "13 and 4 show 3...1");
+    Check(PixelsBecome(calculator, result, same(sevenByTwo), seen), "drawn as 7 and 2 drew it");
 
     // Empty the dividend: the box that asks for it.
     calculate("", "2");
     HWND box = WaitForWindow(L"ｴﾗｰ2");
     Check(box != nullptr, "an empty dividend brings the box ｴﾗｰ2");
+    Check(box != nullptr && WaitForForeground(box), "the box is in front");
     shot(L"error");
     Key(VK_RETURN);
     Check(WaitUntilGone(L"ｴﾗｰ2"), "Enter closes it");
-    Check(shown() == sevenByTwo, "the result stays");
+    Check(WaitForForeground(calculator), "the window Veltano is in front again");
+    Check(WaitForText(calculator, L"3...1") &&
+              PixelsBecome(calculator, result, same(sevenByTwo), seen),
+          "the result stays");
     // Empty the divisor too: the divisor is asked for first.
     calculate("", "");
-    Check(WaitForWindow(L"ｴﾗｰ1") != nullptr, "both boxes empty bring the box ｴﾗｰ1");
+    box = WaitForWindow(L"ｴﾗｰ1");
+    Check(box != nullptr, "both boxes empty bring the box ｴﾗｰ1");
+    Check(box != nullptr && WaitForForeground(box), "the box is in front");
     Key(VK_RETURN);
     Check(WaitUntilGone(L"ｴﾗｰ1"), "Enter closes it");
+    Check(WaitForForeground(calculator), "the window Veltano is in front again");
   }
 
   Key('A', true);
@@ -321,12 +374,12 @@ int wmain(int argc, wchar_t** argv) {
     Check(aboutClient.right == Scaled(382) && aboutClient.bottom == Scaled(321),
           "its client area is 382 x 321 at scale");
     Check(corner.x == Scaled(156) && corner.y == Scaled(129), "it opens at 156, 129 at scale");
+    Check(WaitForForeground(about), "it is in front");
     shot(L"about");
     if (whole) {
       Key('S', true);
       Check(ToolStarted(tool), "Alt+S starts exactly the tool the registry names");
-      SetForegroundWindow(about);
-      Sleep(300);
+      Check(WaitForForeground(about), "the version dialog is in front again");
     }
     Key(VK_ESCAPE);
     Check(WaitUntilGone(L"Veltano のﾊﾞｰｼﾞｮﾝ情報"), "Escape closes the dialog");

@@ -216,8 +216,9 @@ int wmain(int argc, wchar_t** argv) {
       if (window == nullptr) {
         Fail(L"the window " + value + L" appears");
       }
-      SetForegroundWindow(window);
-      Sleep(300);
+      if (!win_probe::WaitForForeground(window, kWaitMs)) {
+        Fail(L"the window " + value + L" comes to the front");
+      }
       Say("the window " + win_probe::Utf8(value));
     } else if (verb == L"key") {
       if (value.size() == 5 && value.rfind(L"alt+", 0) == 0 && iswalpha(value[4])) {
@@ -231,8 +232,9 @@ int wmain(int argc, wchar_t** argv) {
         Fail(verb == L"box" ? L"a message box saying " + value + L"… appears"
                             : L"a message box with 再試行 appears");
       }
-      SetForegroundWindow(box);
-      Sleep(300);
+      if (!win_probe::WaitForForeground(box, kWaitMs)) {
+        Fail(L"the message box comes to the front");
+      }
       Say("message box \"" + win_probe::Utf8(TextOf(box)) + "\":");
       Say(win_probe::Utf8(TextOf(GetDlgItem(box, 0xFFFF))));
       EnumChildWindows(box, PrintButton, 0);

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "WinProbe.h"
+
 namespace {
 
 int failures = 0;
@@ -54,16 +56,6 @@ HWND WaitForWindow(const wchar_t* title) {
     Sleep(50);
   } while (GetTickCount() < until);
   return nullptr;
-}
-
-void Key(WORD key) {
-  INPUT inputs[2] = {};
-  inputs[0].type = INPUT_KEYBOARD;
-  inputs[0].ki.wVk = key;
-  inputs[1] = inputs[0];
-  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, inputs, sizeof(INPUT));
-  Sleep(200);
 }
 
 struct Element {
@@ -138,14 +130,16 @@ int wmain() {
   Check(self.Type == UIA_WindowControlTypeId && self.Name == "Veltano",
         "it is a window named Veltano");
 
-  SetForegroundWindow(calculator);
-  Sleep(500);
-  Key('7');
-  Key(VK_TAB);
-  Key('2');
-  Key(VK_RETURN);
-  Key(VK_RETURN);  // the same result again
-  Sleep(500);
+  // The keys go to the window in front, in the order they were pressed: the first Enter's
+  // result is waited for through UI Automation, the second's (the same text) by the Alt+F4
+  // below, which Veltano takes only after it.
+  Check(win_probe::WaitForForeground(calculator), "the window Veltano comes to the front");
+  win_probe::Type("7");
+  win_probe::Key(VK_TAB);
+  win_probe::Type("2");
+  win_probe::Key(VK_RETURN);
+  Check(win_probe::WaitForText(calculator, L"3...1"), "7, Tab, 2, Enter shows 3...1");
+  win_probe::Key(VK_RETURN);  // the same result again
 
   bool result = false;
   bool dividend = false;
@@ -160,7 +154,7 @@ int wmain() {
   window->Release();
   automation->Release();
   CoUninitialize();
-  PostMessageW(calculator, WM_CLOSE, 0, 0);
+  win_probe::Key(VK_F4, true);
   std::printf("%s\n", failures == 0 ? "all checks held" : "some checks failed");
   return failures == 0 ? 0 : 1;
 }

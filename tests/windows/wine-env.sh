@@ -81,6 +81,9 @@ wine_make_prefix() {  # prefix [WxH]
   wine_setup_environment "$1"
   wine_ja wineboot -i >/dev/null 2>&1
   wine_reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  # No menu entries on the machine for the shortcuts made inside: winemenubuilder stays off in
+  # the prefix itself too, for a program whose environment lost WINEDLLOVERRIDES.
+  wine_reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /d "" /f >/dev/null 2>&1
   wine_reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
   wine_reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$size" /f >/dev/null 2>&1
   if [ -d /usr/share/wine/fonts ]; then
@@ -120,4 +123,63 @@ wine_colour_scheme() {  # name
   wine_reg add 'HKCU\Control Panel\Colors' /v GrayText /d "63 242 63" /f >/dev/null
 }
 
-wine_stop() { wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true; }
+# Every Unix process of Wine's (a program, its loader, a wineserver) under the same root
+# directory as the caller, with the WINEPREFIX it inherited: "PID PREFIX" per line. The
+# scripts around them are not Wine's; the same path in another Debian root is another prefix.
+wine_all_processes() {
+  local environ pid exe here
+  here=$(stat -L -c %d:%i /)
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    exe=$(readlink "/proc/$pid/exe" 2>/dev/null) || continue
+    case ${exe##*/} in
+      wine*) ;;
+      *) continue ;;
+    esac
+    [ "$(stat -L -c %d:%i "/proc/$pid/root/" 2>/dev/null)" = "$here" ] || continue
+    echo "$pid $(tr '\0' '\n' 2>/dev/null <"$environ" | sed -n 's/^WINEPREFIX=//p')"
+  done
+}
+# Those that run in PREFIX, one number per line.
+wine_processes() {  # prefix
+  local pid prefix
+  wine_all_processes | while read -r pid prefix; do
+    [ "$prefix" != "$1" ] || echo "$pid"
+  done
+}
+# One line for each of those processes: its number, its state and its command line.
+wine_describe() {  # pid...
+  local pid
+  for pid in "$@"; do
+    echo "  $pid $(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" \
+      "$(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+  done
+}
+
+# Ends the prefix's wineserver and every program in the prefix, and returns once none is
+# left. The server ends the programs it knows of; a process it does not know of yet (one
+# being started as it went) or one no request of which reaches it any more (one left
+# suspended) stays. Whatever is still there after the server has gone is named on standard
+# error and killed; a process that outlives even that (5 s) fails the call.
+wine_stop() {
+  local left
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+  left=$(wine_processes "$WINEPREFIX")
+  [ -n "$left" ] || return 0
+  echo "wine-env: still running in $WINEPREFIX after its wineserver ended, killed:" >&2
+  # shellcheck disable=SC2086 # one number per word
+  wine_describe $left >&2
+  for _ in $(seq 50); do
+    # shellcheck disable=SC2086
+    kill -KILL $left 2>/dev/null || true
+    left=$(wine_processes "$WINEPREFIX")
+    [ -n "$left" ] || return 0
+    sleep 0.1
+  done
+  echo "wine-env: still running in $WINEPREFIX 5 s after SIGKILL:" >&2
+  # shellcheck disable=SC2086
+  wine_describe $left >&2
+  return 1
+}
