@@ -169,17 +169,17 @@ wine_stop() {
   left=$(wine_processes "$WINEPREFIX")
   [ -n "$left" ] || return 0
   echo "wine-env: still running in $WINEPREFIX after its wineserver ended, killed:" >&2
-  # shellcheck disable=SC2086 # one number per word
+  # shellcheck disable=SC2086  # one process number per word
   wine_describe $left >&2
   for _ in $(seq 50); do
-    # shellcheck disable=SC2086
+    # shellcheck disable=SC2086  # one process number per word
     kill -KILL $left 2>/dev/null || true
     left=$(wine_processes "$WINEPREFIX")
     [ -n "$left" ] || return 0
     sleep 0.1
   done
   echo "wine-env: still running in $WINEPREFIX 5 s after SIGKILL:" >&2
-  # shellcheck disable=SC2086
+  # shellcheck disable=SC2086  # one process number per word
   wine_describe $left >&2
   return 1
 }
