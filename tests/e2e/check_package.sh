@@ -81,4 +81,8 @@ if grep -q -- --nobranchprotection <<<"$options"; then
   skip+=(--nobranchprotection)
 fi
 hardening-check "${skip[@]}" "$work/usr/bin/veltano" | sed 's/^/hardening-check: /'
+# Every library the program loads is the system's: a RUNPATH would only add failed opens (Qt's
+# standard set-up asks for $ORIGIN:$ORIGIN/../lib).
+paths=$(LC_ALL=C readelf -W -d "$work/usr/bin/veltano" | grep -E '\((RUNPATH|RPATH)\)' || true)
+[ -z "$paths" ] || fail "the installed program searches for its libraries in ${paths##*: }"
 echo "package ok: $deb"
