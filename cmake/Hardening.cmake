@@ -24,8 +24,8 @@ if(WIN32)
                       -Werror=format-security)
   # The stack protector is a compiler option only: given to the link as well, it makes GCC
   # link libssp, whose guard is seeded before main() through CryptAcquireContextA, which loads
-  # bcrypt, crypt32 and rsaenh (12 ms of every start under Wine 10). The runtime's guard is
-  # seeded with rand_s (RtlGenRandom), from a DLL that every program loads already.
+  # bcrypt, crypt32 and rsaenh at every start (5 ms of each under Wine 10). The runtime's
+  # guard is seeded with rand_s (RtlGenRandom), from a DLL that every program loads already.
   add_link_options(-Wl,--no-insert-timestamp)
   include(CheckCXXSourceCompiles)
   check_cxx_source_compiles([[
