@@ -4,10 +4,12 @@
 # - on Linux, with the hardening of Debian's default build flags for a fully hardened build
 #   (dpkg-buildflags with hardening=+all: stack protector, _FORTIFY_SOURCE=2, format-string
 #   errors, RELRO and BIND_NOW, PIE);
-# - for Windows, with the same stack protector and fortified functions, which mingw-w64 gives
-#   through its own libssp, linked in statically so that no DLL more ships; binutils' defaults
-#   already mark the program DYNAMICBASE, HIGH_ENTROPY_VA and NX_COMPAT, and it carries no
-#   link time, so that two links of the same objects are the same file.
+# - for Windows, with the same stack protector and fortified functions, whose run-time part
+#   (the guard __stack_chk_guard, __stack_chk_fail, __chk_fail and the __*_chk functions)
+#   mingw-w64's own C runtime gives from version 12 on (Debian 13), in libmingwex, which every
+#   program links; binutils' defaults already mark the program DYNAMICBASE, HIGH_ENTROPY_VA
+#   and NX_COMPAT, and it carries no link time, so that two links of the same objects are the
+#   same file.
 # Only the hardening: the optimisation and the debugging information are the build type's
 # (a Debug build stays unoptimised), and mapping the source folder away is a release's
 # (VELTANO_MAP_SOURCE_DIR). _FORTIFY_SOURCE needs an optimised build, and the C library warns
@@ -22,11 +24,22 @@ set(optimised "$<NOT:$<CONFIG:Debug>>")
 if(WIN32)
   add_compile_options(-fstack-protector-strong "$<${optimised}:-D_FORTIFY_SOURCE=2>" -Wformat
                       -Werror=format-security)
-  add_link_options(-fstack-protector-strong -Wl,--no-insert-timestamp)
-  # After every object, so that the static libssp resolves what they ask for before the
-  # compiler's own -lssp would take the DLL. Named as the archive itself: switching the linker
-  # to static and back would make a program linked -static take libstdc++'s DLL.
-  string(APPEND CMAKE_CXX_STANDARD_LIBRARIES " -l:libssp.a")
+  # The stack protector is a compiler option only: given to the link as well, it makes GCC
+  # link libssp, whose guard is seeded before main() through CryptAcquireContextA, which loads
+  # bcrypt, crypt32 and rsaenh at every start (5 ms of each under Wine 10). The runtime's
+  # guard is seeded with rand_s (RtlGenRandom), from a DLL that every program loads already.
+  add_link_options(-Wl,--no-insert-timestamp)
+  include(CheckCXXSourceCompiles)
+  check_cxx_source_compiles([[
+    #include <cstdint>
+    extern "C" std::uintptr_t __stack_chk_guard;
+    extern "C" void __stack_chk_fail();
+    int main() { if (__stack_chk_guard == 0) { __stack_chk_fail(); } return 0; }]]
+    VELTANO_RUNTIME_HAS_STACK_GUARD)
+  if(NOT VELTANO_RUNTIME_HAS_STACK_GUARD)
+    message(FATAL_ERROR "This mingw-w64 runtime has no __stack_chk_guard of its own "
+                        "(version 12 and later have it: Debian 13's mingw-w64-x86-64-dev)")
+  endif()
   return()
 endif()
 

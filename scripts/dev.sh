@@ -594,8 +594,10 @@ case $command in
     exec "$root/scripts/lib/build-release.sh" "$@"
     ;;
   bench)
+    # strace: what a program reads at its start, which the cold start-up benchmark drops from
+    # the page cache before each start.
     install_missing "building Veltano and its benchmarks" $run_packages $suite_packages \
-      $x_packages openbox x11-apps xdotool xclip
+      $x_packages openbox x11-apps xdotool xclip strace
     preset_build release
     "$build/bench/divide_bench"
     echo "start-up: bench/startup_bench.sh; first press: scripts/lib/with-x-session.sh --" \

@@ -135,4 +135,8 @@ hardening-check "${skip[@]}" "$work/usr/bin/veltano" >"$work/hardening.txt" 2>&1
 sed 's/^/hardening-check: /' "$work/hardening.txt"
 [ "$status" -eq 0 ] ||
   fail "hardening-check ended with exit status $status: a protection missing (1), or it did not run"
+# Every library the program loads is the system's: a RUNPATH would only add failed opens (Qt's
+# standard set-up asks for $ORIGIN:$ORIGIN/../lib).
+paths=$(LC_ALL=C readelf -W -d "$work/usr/bin/veltano" | grep -E '\((RUNPATH|RPATH)\)' || true)
+[ -z "$paths" ] || fail "the installed program searches for its libraries in ${paths##*: }"
 echo "package ok: $deb"

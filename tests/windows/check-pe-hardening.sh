@@ -11,10 +11,13 @@
 #   not, is checked at run time. mingw-w64 12 (Debian 13) checks inline in its string.h and
 #   calls __chk_fail on an overflow, where mingw-w64 10 called libssp's __memcpy_chk and the
 #   like; veltano.exe holds no such copy (its text goes through Qt and the standard library);
-# - libssp linked in statically (libssp.a), never as libssp-0.dll, which does not ship;
+# - the run-time part of both from mingw-w64's C runtime, whose guard is seeded with rand_s:
+#   not libssp, neither its DLL (libssp-0.dll, which does not ship) nor its static archive,
+#   whose guard is seeded through CryptoAPI (CryptAcquireContextA, which loads bcrypt, crypt32
+#   and rsaenh at every start);
 # - no link time in its header, so that two links of the same objects are the same file.
-# The names alone prove nothing: libssp defines __chk_fail beside __stack_chk_fail, and the
-# static parts of every program (Qt's entry point, libssp itself) call __stack_chk_fail
+# The names alone prove nothing: the runtime defines __chk_fail beside __stack_chk_fail, and the
+# static parts of every program (Qt's entry point, the runtime itself) call __stack_chk_fail
 # whatever the program's own options. So the options veltano.exe is compiled with are shown on
 # the main() of a probe compiled with the same ones (win_fortify_probe.cpp), which has both an
 # array and a copy to check; veltano.exe's own calls are counted beside.
@@ -72,7 +75,14 @@ ssp_dll=$(grep -i 'DLL Name: libssp' <<<"$headers")
 if [ -z "$ssp_dll" ]; then
   ok "no libssp DLL imported"
 else
-  failed "$name imports ${ssp_dll##*: }, a DLL that does not ship; libssp.a must be linked instead"
+  failed "$name imports ${ssp_dll##*: }, a DLL that does not ship"
+fi
+# The import table lists each function by name under its DLL.
+crypto=$(grep -oE '\<Crypt[A-Za-z]+\>' <<<"$headers" | sort -u | tr '\n' ' ')
+if [ -z "$crypto" ]; then
+  ok "no CryptoAPI imported (the guard is not seeded through CryptAcquireContext)"
+else
+  failed "$name imports $crypto: libssp.a's guard, seeded through CryptoAPI, is linked in"
 fi
 
 stamp=$(sed -n 's/^Time\/Date[[:space:]]*//p' <<<"$headers")
