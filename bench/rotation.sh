@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
+# shellcheck shell=bash disable=SC2154  # names, windows, programs: the caller's arrays
 # Sourced by the start-up benchmarks: runs each program of the arrays names, windows and
 # programs once per round, in an order that rotates from round to round, so that none always
 # runs on a warmer machine than the others, and reports on the runs. The caller defines

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Start-up of Veltano beside a minimal Qt Widgets window doing the same visible work
 # (bench/minimal_window.cpp) and xcalc: launch until the main window stands visually complete
 # (its pixels stop changing), and resident memory once it has settled. Each run is an X server

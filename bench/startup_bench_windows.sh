@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Veltano developers
+# SPDX-License-Identifier: MIT
 # Start-up of the installed Veltano for Windows beside a minimal Qt Widgets window doing the
 # same visible work, built the same way (bench/minimal_window.cpp, put beside veltano.exe so
 # that both load the same Qt and the same windowsvista style), under Wine: launch until the
