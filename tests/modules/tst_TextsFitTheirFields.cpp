@@ -276,6 +276,7 @@ void tst_TextsFitTheirFields::textFitsItsControl() {
   QFETCH(QString, control);
   QVERIFY2(fits_.contains(control), "not measured");
   const Fit fit = fits_.value(control);
+  qInfo("%s: needs %d px, has %d", qUtf8Printable(control), fit.Needed, fit.Available);
   QVERIFY2(fit.Needed <= fit.Available,
            qPrintable(u"needs %1 px, has %2"_s.arg(fit.Needed).arg(fit.Available)));
 }
