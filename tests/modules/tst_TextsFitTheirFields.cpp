@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "AllocationLimit.h"
+#include "ExpectedDesktop.h"
 #include "FakeRegistry.h"
 #include "MeasuringMessageBox.h"
 #include "ModalAnswer.h"
@@ -135,6 +136,9 @@ class tst_TextsFitTheirFields : public QObject {
 };
 
 void tst_TextsFitTheirFields::initTestCase() {
+  // A run for a set of fonts says which faces it must and must not find (see CMakeLists.txt).
+  const QString unmet = testing_support::UnmetDesktopExpectations();
+  QVERIFY2(unmet.isEmpty(), qPrintable(unmet));
 #ifdef _WIN32
   // Measured in the style the Windows program draws in (gui::VisualStyleByDefault).
   QCOMPARE(QApplication::style()->name(), u"windowsvista"_s);
