@@ -70,8 +70,11 @@ windows_build_packages="cmake ninja-build qt6-base-dev qt6-translations-l10n dpk
   g++-mingw-w64-x86-64 nsis zip g++ python3 osslsigncode"
 # Wine with its 32-bit half, as every Windows x64 has it; locales makes the Japanese locale
 # Wine takes its code page from, where the machine has not generated it; Ume P Gothic is the
-# Japanese face Wine finds through fontconfig for the windows and the texts-fit test.
-wine_packages="wine wine64 wine32:i386 fonts-wine fonts-horai-umefont locales $x_packages"
+# Japanese face Wine finds through fontconfig for the windows and the texts-fit test, and IPA's
+# Gothic and Mincho faces beside it are the fonts of a Windows without MS PGothic, among which
+# the program must choose its face itself.
+wine_packages="wine wine64 wine32:i386 fonts-wine fonts-horai-umefont fonts-ipafont-gothic
+  fonts-ipafont-mincho locales $x_packages"
 root_packages="debootstrap wget"                           # to make the Debian 13 root
 # python3 writes the winget and Scoop manifests; osslsigncode time-stamps a signed installer.
 release_packages="git $run_packages dpkg-dev file $root_packages python3 osslsigncode"

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include "AllocationLimit.h"
+#include "ExpectedDesktop.h"
 #include "FakeRegistry.h"
 #include "MeasuringMessageBox.h"
 #include "ModalAnswer.h"
@@ -137,6 +138,9 @@ class tst_TextsFitTheirFields : public QObject {
 };
 
 void tst_TextsFitTheirFields::initTestCase() {
+  // A run for a set of fonts says which faces it must and must not find (see CMakeLists.txt).
+  const QString unmet = testing_support::UnmetDesktopExpectations();
+  QVERIFY2(unmet.isEmpty(), qPrintable(unmet));
 #ifdef _WIN32
   // Measured in the style the Windows program draws in (gui::VisualStyleByDefault).
   QCOMPARE(QApplication::style()->name(), u"windowsvista"_s);
@@ -278,6 +282,7 @@ void tst_TextsFitTheirFields::textFitsItsControl() {
   QFETCH(QString, control);
   QVERIFY2(fits_.contains(control), "not measured");
   const Fit fit = fits_.value(control);
+  qInfo("%s: needs %d px, has %d", qUtf8Printable(control), fit.Needed, fit.Available);
   QVERIFY2(fit.Needed <= fit.Available,
            qPrintable(u"needs %1 px, has %2"_s.arg(fit.Needed).arg(fit.Available)));
 }

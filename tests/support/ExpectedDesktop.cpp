@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QStringList>
 
@@ -27,9 +28,25 @@ QString UnmetDesktopExpectations() {
   const QFont* font = theme != nullptr ? theme->font(QPlatformTheme::SystemFont) : nullptr;
   expect("VELTANO_EXPECT_THEME_FONT",
          font != nullptr ? u"%1,%2"_s.arg(font->family()).arg(font->pointSizeF()) : u"none"_s);
+  // The style Qt would choose where the program names none: the first the theme offers.
+  QStringList styles;
+  if (theme != nullptr) {
+    styles = theme->themeHint(QPlatformTheme::StyleNames).toStringList();
+  }
+  expect("VELTANO_EXPECT_THEME_STYLE", styles.isEmpty() ? u"none"_s : styles.first());
   const QPalette palette = QApplication::palette();
   expect("VELTANO_EXPECT_WINDOW", palette.color(QPalette::Window).name());
   expect("VELTANO_EXPECT_WINDOW_TEXT", palette.color(QPalette::WindowText).name());
+  const QString faces = qEnvironmentVariable("VELTANO_EXPECT_FACES");
+  for (QString face : faces.split(u',', Qt::SkipEmptyParts)) {
+    const bool wanted = !face.startsWith(u'-');
+    if (!wanted) {
+      face.remove(0, 1);
+    }
+    if (QFontDatabase::hasFamily(face) != wanted) {
+      unmet << u"VELTANO_EXPECT_FACES: %1 is %2"_s.arg(face, wanted ? u"missing"_s : u"present"_s);
+    }
+  }
   return unmet.join(u"; "_s);
 }
 

@@ -12,10 +12,34 @@
 # ja_JP.UTF-8 for itself, the prefix gets one of its own (Debian's locales, localedef).
 WINE_JA=(env LC_ALL=ja_JP.UTF-8 wine)
 wine_ja() { "${WINE_JA[@]}" "$@"; }
+wine_env_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# The host's fonts that Wine finds through fontconfig: Ume P Gothic and DejaVu, not IPA's (see
+# fonts-without-ipa.conf). Wine's first program in a prefix's session writes the faces it found
+# into the registry's list of fonts, and Wine's DirectWrite, through which Qt lists the faces,
+# finds a face only there: the fonts a program sees are the prefix's, not its own fontconfig's.
+# IPA's faces come in for one program by wine_add_ipa_fonts, and go again after it.
+wine_fonts_key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+wine_ipa_font_files() { ls /usr/share/fonts/opentype/ipafont-*/*.ttf 2>/dev/null || true; }
+wine_add_ipa_fonts() {
+  local file
+  for file in $(wine_ipa_font_files); do
+    wine_reg add "$wine_fonts_key" /v "IPA $(basename "$file") (TrueType)" /d "$(wine_path "$file")" \
+      /f </dev/null >/dev/null 2>&1
+  done
+}
+wine_remove_ipa_fonts() {
+  local file
+  for file in $(wine_ipa_font_files); do
+    wine_reg delete "$wine_fonts_key" /v "IPA $(basename "$file") (TrueType)" /f \
+      </dev/null >/dev/null 2>&1 || true
+  done
+}
 
 wine_setup_environment() {  # prefix
   export WINEPREFIX="$1" WINEARCH=win64 WINEDEBUG="${WINEDEBUG:--all}"
   export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+  export FONTCONFIG_FILE="$wine_env_dir/fonts-without-ipa.conf"
   WINE_JA=(env LC_ALL=ja_JP.UTF-8 wine)
   if locale -a 2>/dev/null | grep -qix 'ja_JP\.utf-\?8'; then
     return 0
