@@ -156,10 +156,14 @@ void tst_StartupFailure::namesThePlugInAsWritten_data() {
   QTest::addColumn<QString>("named");
   QTest::addColumn<QString>("written");
   // clang-format off
+#ifndef _WIN32
+  // The bytes of a UTF-8 locale, as Linux hands them over; Windows gives its programs the ANSI
+  // code page's.
   QTest::newRow("half-width katakana")          << QByteArray("ｸｽ")                        << u"ï½¸ï½½"_s << u"ｸｽ"_s;
   QTest::newRow("a lead byte Qt lowered")       << QByteArray("é")                          << u"ã©"_s       << u"é"_s;
-  QTest::newRow("capitals")                     << QByteArray("Bogus")                      << u"bogus"_s    << u"Bogus"_s;
   QTest::newRow("the second of a list, with options") << QByteArray("xcb;ｸｽ:fontengine=freetype") << u"ï½¸ï½½"_s << u"ｸｽ"_s;
+#endif
+  QTest::newRow("capitals")                     << QByteArray("Bogus")                      << u"bogus"_s    << u"Bogus"_s;
   QTest::newRow("a name that was not asked for") << QByteArray("xcb")                       << u"bogus"_s    << u"bogus"_s;
   // clang-format on
 }
