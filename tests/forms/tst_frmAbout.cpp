@@ -295,7 +295,15 @@ void tst_frmAbout::aBoxFromTheDialogBelongsToTheDialog() {
   QCOMPARE(failure, QString());
   QCOMPARE(box.Owner, &dialog);
   QCOMPARE(box.TransientParent, dialog.windowHandle());
-  QVERIFY2((box.Centre - dialogCentre).manhattanLength() <= 2,
+  // Qt centres a box by its frame as it estimates it before the window system has framed it;
+  // under Wine 10 the box stood 11 and 12 px off the dialog's centre. Over the screen's centre
+  // it would stand hundreds of pixels off.
+#ifdef _WIN32
+  constexpr int kOffCentre = 24;
+#else
+  constexpr int kOffCentre = 2;
+#endif
+  QVERIFY2((box.Centre - dialogCentre).manhattanLength() <= kOffCentre,
            qPrintable(u"box centred at %1,%2, the dialog at %3,%4"_s.arg(box.Centre.x())
                           .arg(box.Centre.y())
                           .arg(dialogCentre.x())

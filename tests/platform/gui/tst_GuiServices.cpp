@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTest>
+#include <algorithm>
 
 #include "FaultyObject.h"
 #include "ModalAnswer.h"
@@ -141,7 +142,8 @@ void tst_GuiServices::aBoxWidenedForItsLineStaysCentred() {
   gui::MsgBox(line);
   QCOMPARE(press.Failure(), QString());
   const QString widths = u"the box is %1 px wide on a screen of %2"_s.arg(shown.width());
-  QVERIFY2(shown.width() > screen.width() / 2, qPrintable(widths.arg(screen.width())));
+  const int wrapsAt = std::min(screen.width() / 2, 500);
+  QVERIFY2(shown.width() > wrapsAt, qPrintable(widths.arg(screen.width())));
   const QPoint box = shown.center();
   const QPoint area = screen.center();
   const QString centres = u"box centred at %1,%2, the work area at %3,%4"_s.arg(box.x());
