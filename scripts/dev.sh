@@ -52,6 +52,11 @@ windows_build_packages="cmake ninja-build qt6-base-dev qt6-translations-l10n dpk
 # Japanese face Wine finds through fontconfig for the windows and the texts-fit test.
 wine_packages="wine wine64 wine32:i386 fonts-wine fonts-horai-umefont locales $x_packages"
 root_packages="debootstrap wget"                           # to make the Debian 13 root
+# What scripts/lib/reprotest.sh installs in the fresh Debian root where it builds the source
+# package twice: reprotest, disorderfs for the file order, faketime for the time, sudo for the
+# other user and host name, locales for the other locale, diffoscope to show a difference.
+# shellcheck disable=SC2034  # for the root, not this machine: handed over as REPROTEST_PACKAGES
+reprotest_packages="reprotest disorderfs faketime sudo locales diffoscope-minimal"
 release_packages="git $run_packages dpkg-dev file $root_packages"
 
 # The stages of the test command, in the order it runs them; one row each: the name (the
