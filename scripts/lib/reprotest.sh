@@ -9,13 +9,13 @@
 # reprotest_packages: reprotest, disorderfs, faketime, sudo, locales, diffoscope-minimal).
 # JOBS (default 4) is the build's parallel=; DEB_BUILD_OPTIONS is added to it (nocheck always:
 # the suite runs in the package stage, not under faketime).
-# The variations: build_path, time (faketime), umask, locales (et_EE.UTF-8, generated here),
-# timezone, num_cpus (taskset: the first build on one CPU, the second on several, both with the
-# same parallel=), environment, home, user_group (the second build as another user, through
-# sudo), aslr (the first build without address randomisation), exec_path, kernel (setarch
-# --uname-2.6), domain_host (a UTS namespace, through sudo), and fileordering (disorderfs
-# shuffles the directory entries) where the kernel has /dev/fuse; reprotest runs as a user who
-# is not root, without network.
+# The variations: build_path, time (faketime, 180 to 540 days ahead), umask, locales
+# (et_EE.UTF-8, generated here), timezone, num_cpus (taskset: the first build on one CPU, the
+# second on several, both with the same parallel=), environment, home, user_group (the second
+# build as another user, through sudo), aslr (the first build without address randomisation),
+# exec_path, kernel (setarch --uname-2.6), domain_host (a UTS namespace, through sudo), and
+# fileordering (disorderfs shuffles the directory entries) where the kernel has /dev/fuse;
+# reprotest runs as a user who is not root, without network.
 # OUT gets reprotest.log, variations.txt (what each build was given) and, on a difference,
 # reprotest's store with diffoscope's report.
 set -euo pipefail
@@ -59,6 +59,9 @@ else
 fi
 variations+=",user_group.available+=builder2:builder2,domain_host.use_sudo=1"
 variations+=",locales.locale=$locale"
+# The first build runs at the real time; left to itself reprotest puts the second one 180 to 540
+# days ahead only half of the time, since a .dsc gives it no file time to start from.
+variations+=",time.faketimes=+$((RANDOM % 361 + 180))days+$((RANDOM % 24))hours"
 
 # reprotest 0.7.23 runs "sudo -h localhost COMMAND", which sudo 1.9 refuses ("a remote host may
 # only be specified when listing privileges"): in this root, a sudo ahead of the real one in PATH
