@@ -76,6 +76,10 @@ windows_build_packages="cmake ninja-build qt6-base-dev qt6-translations-l10n dpk
 wine_packages="wine wine64 wine32:i386 fonts-wine fonts-horai-umefont fonts-ipafont-gothic
   fonts-ipafont-mincho locales $x_packages"
 root_packages="debootstrap wget"                           # to make the Debian 13 root
+# What scripts/lib/reprotest.sh installs in the fresh Debian root where it builds the source
+# package twice: reprotest, disorderfs for the file order, faketime for the time, sudo for the
+# other user and host name, locales for the other locale, diffoscope to show a difference.
+reprotest_packages="reprotest disorderfs faketime sudo locales diffoscope-minimal"
 # python3 writes the winget and Scoop manifests; osslsigncode time-stamps a signed installer.
 release_packages="git $run_packages dpkg-dev file $root_packages python3 osslsigncode"
 
@@ -116,7 +120,8 @@ stage package "" "dpkg-dev $root_packages" \
   root and without network, its suite run; lintian, the package's own checks and autopkgtest on
   it there, and each package installed where no Qt is (build-package/)"
 stage reproducible "" "$release_packages" \
-  "two builds of the last commit ship the same .deb, veltano.exe, installer and portable zip"
+  "the last commit's source package reproduced under reprotest, and two builds of its Windows
+  half the same veltano.exe, installer and portable zip"
 # Inside the Debian 13 root, where the windows stage does its work.
 stage windows-here "" "$windows_build_packages $wine_packages openssl" \
   "the windows stage's work on this machine (Debian 13 only)"
@@ -394,12 +399,13 @@ stage_reproducible() {
   work=$(mktemp -d "${TMPDIR:-/tmp}/veltano-reproducible.XXXXXX")
   # Not under an || : set -e would stop at nothing inside.
   set +e
-  (set -e; reproducible_builds "$work")
+  (set -e; reprotest_linux "$work"; reproducible_builds "$work" windows)
   status=$?
   set -e
   rm -rf "$work"
   [ "$status" -eq 0 ] || return "$status"
-  echo "two builds give the same .deb, veltano.exe, installer and portable zip" >"$figures/reproducible"
+  echo "reprotest: the source package's two builds give the same .debs; two builds give the" \
+    "same veltano.exe, installer and portable zip" >"$figures/reproducible"
 }
 
 # Runs a stage's function with stage_limit seconds to end in, in a process group of its own

@@ -1,11 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The Veltano developers
 # SPDX-License-Identifier: MIT
-# shellcheck shell=bash disable=SC2154  # root and debian13 are set by dev.sh, which sources this
+# shellcheck shell=bash disable=SC2154  # root, debian13, reprotest_packages: dev.sh's, which sources this
 # Sourced by scripts/dev.sh: a release of the last commit, and the check that two builds of a
 # commit ship the same bytes. Needs $root, $debian13 and say().
 #
-#   reproducible_builds WORK   builds twice into WORK/first and WORK/second; fails when they differ
-#   release                    builds twice and, when the builds agree, fills dist/
+#   reproducible_builds WORK [PARTS]  builds twice into WORK/first and WORK/second (PARTS:
+#                                     linux and windows, or one of them); fails when they differ
+#   reprotest_linux WORK              the last commit's source package built twice by reprotest
+#   release                           builds twice and, when the builds agree, fills dist/
 
 # The signing certificate and key (VELTANO_SIGN_CERT, VELTANO_SIGN_KEY: PEM files) and the
 # release's address go into the Debian 13 root, where the Windows half is built and signed:
@@ -68,8 +70,8 @@ release_sums() {  # dist
 # Two builds, each from a clean clone in a folder of its own, the second seconds later with
 # another umask and time zone. The Linux half is built here (Debian 12, so that its package
 # installs on 12 and 13), the Windows half in the Debian 13 root, where Qt for Windows is.
-two_release_builds() {  # work
-  local work=$1 build clone mask zone signing
+two_release_builds() {  # work [parts]
+  local work=$1 parts=${2:-linux windows} build clone mask zone signing
   mapfile -t signing < <(signing_options)
   for build in first second; do
     git clone -q "$root" "$work/$build-clone-$RANDOM/veltano"
@@ -79,7 +81,10 @@ two_release_builds() {  # work
     mask=022 zone=UTC
     [ "$build" = first ] || { mask=077 zone=Asia/Tokyo; sleep 2; }
     mkdir -p "$work/$build"
-    (umask "$mask"; TZ=$zone "$root/scripts/lib/build-release.sh" linux "$clone" "$work/$build")
+    if [[ " $parts " == *" linux "* ]]; then
+      (umask "$mask"; TZ=$zone "$root/scripts/lib/build-release.sh" linux "$clone" "$work/$build")
+    fi
+    [[ " $parts " == *" windows "* ]] || continue
     (umask "$mask"
      "$root/scripts/lib/debian-root.sh" "$debian13" --tree "$clone" \
        --at "/src/${clone#"$work"/}" --scratch --bind "$work/$build:/run/release" \
@@ -91,17 +96,24 @@ two_release_builds() {  # work
 
 # What two builds must agree on: the packages and the source package, and the Windows files.
 # The .buildinfo and .changes record the build's date and so differ from build to build.
-shipped_sums() {  # folder -> SHA256SUMS lines of what a release ships
-  (cd "$1" && sha256sum veltano*_amd64.deb veltano_*.dsc veltano_*.tar.* veltano.exe \
-    veltano-*-win64.exe veltano-*-win64.zip)
+shipped_sums() {  # folder [parts] -> SHA256SUMS lines of what a release ships
+  local parts=${2:-linux windows}
+  (
+    cd "$1"
+    files=()
+    [[ " $parts " != *" linux "* ]] || files+=(veltano*_amd64.deb veltano_*.dsc veltano_*.tar.*)
+    [[ " $parts " != *" windows "* ]] ||
+      files+=(veltano.exe veltano-*-win64.exe veltano-*-win64.zip)
+    sha256sum "${files[@]}"
+  )
 }
 
 # Builds twice, shows both builds' sums, and fails when they differ or a build failed.
-reproducible_builds() {  # work
-  local work=$1 first second
-  two_release_builds "$work"
-  first=$(shipped_sums "$work/first")
-  second=$(shipped_sums "$work/second")
+reproducible_builds() {  # work [parts]
+  local work=$1 parts=${2:-linux windows} first second
+  two_release_builds "$work" "$parts"
+  first=$(shipped_sums "$work/first" "$parts")
+  second=$(shipped_sums "$work/second" "$parts")
   echo "first build ($(ls -d "$work"/first-clone-*), umask 022, UTC):"
   printf '%s\n' "$first" | sed 's/^/  /'
   echo "second build ($(ls -d "$work"/second-clone-*), umask 077, Asia/Tokyo):"
@@ -110,6 +122,18 @@ reproducible_builds() {  # work
     echo "the two builds differ"
     return 1
   fi
+}
+
+# The Linux half under Debian's reprotest: the last commit's source package built twice in a
+# fresh Debian 12 root, the second build varied in everything reprotest can vary there
+# (scripts/lib/reprotest.sh). Prints what the second build was given.
+reprotest_linux() {  # work
+  local work=$1 dsc
+  git clone -q "$root" "$work/reprotest-clone/veltano"
+  dsc=$("$root/scripts/lib/source-package.sh" "$work/reprotest-clone/veltano" "$work/reprotest")
+  "$root/scripts/lib/debian-root.sh" bookworm --fresh --tree "$work/reprotest-clone/veltano" \
+    --bind "$work/reprotest:/run/reprotest" --env "REPROTEST_PACKAGES=$reprotest_packages" -- \
+    scripts/lib/reprotest.sh "/run/reprotest/$(basename "$dsc")" /run/reprotest/out
 }
 
 # A release of the last commit into dist/: built twice (refused if the two differ), with the

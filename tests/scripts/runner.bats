@@ -18,6 +18,8 @@ setup() {
   cp "$source/.ci/run" "$tree/.ci/"
   cp "$here/stand-in-build-release.sh" "$tree/scripts/lib/build-release.sh"
   cp "$here/stand-in-root.sh" "$tree/scripts/lib/debian-root.sh"
+  cp "$here/stand-in-source-package.sh" "$tree/scripts/lib/source-package.sh"
+  cp "$here/stand-in-reprotest.sh" "$tree/scripts/lib/reprotest.sh"
   git -C "$tree" init -q
   git -C "$tree" add -A
   git -C "$tree" -c user.name=test -c user.email=test@invalid commit -qm tree
@@ -162,7 +164,8 @@ lacks() {
   export STANDIN_BUILDS=agree
   run "$tree/scripts/dev.sh" reproducible
   [ "$status" -eq 0 ]
-  row reproducible passed 'two builds give the same .deb, veltano.exe, installer and portable zip'
+  row reproducible passed 'reprotest: the source package.s two builds give the same .debs; two builds give the same veltano.exe, installer and portable zip'
+  has_line 'Reproduction successful'
   has_line '1 passed, 0 failed'
   run "$tree/scripts/dev.sh" release
   [ "$status" -eq 0 ]
@@ -182,7 +185,7 @@ lacks() {
   export STANDIN_BUILDS=differ
   run "$tree/scripts/dev.sh" reproducible
   [ "$status" -eq 1 ]
-  row reproducible FAILED 'the two builds differ \(log: build-logs/reproducible.log\)'
+  row reproducible FAILED 'reprotest: the two builds differ, or reprotest failed \(1\) \(log: build-logs/reproducible.log\)'
   has_line '0 passed, 1 failed'
   run "$tree/scripts/dev.sh" release
   [ "$status" -eq 1 ]
