@@ -112,8 +112,13 @@ x_session_start() {
     x_session_wait 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
       { x_session_abandon "$manager did not start"; return 1; }
     if [ "$manager" = icewm ]; then
-      x_session_wait 10 sh -c 'xprop -root _NET_WORKAREA | grep -q "= "' ||
-        { x_session_abandon "icewm gave no work area"; return 1; }
+      # Its first work area may still be the whole screen; the task bar's height comes off it
+      # once the bar is up, and a program started before would be placed under the bar.
+      # shellcheck disable=SC2016  # for the sh that x_session_wait starts
+      x_session_wait 10 sh -c 'set -- $(xprop -root _NET_WORKAREA | grep -o "= [0-9, ]*" |
+          tr -d "=,"); [ -n "${4:-}" ] &&
+          [ "$4" -lt "$(xwininfo -root | awk "/Height:/ { print \$2 }")" ]' ||
+        { x_session_abandon "icewm left no room for its task bar in its work area"; return 1; }
     fi
   fi
   if [ -n "$state" ]; then
