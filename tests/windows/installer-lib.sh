@@ -12,6 +12,15 @@
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/x-session.sh"
 
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Veltano'
+
+# The probe's --shots option (shots_arg) for the folder of screenshots a script is given as its
+# second argument: none where it is given none.
+installer_shots() {  # [folder]
+  shots_arg=()
+  [ -n "${1:-}" ] || return 0
+  mkdir -p "$1"
+  shots_arg=(--shots "$(wine_path "$(cd "$1" && pwd)")")
+}
 fail() { echo "FAILED: $*"; exit 1; }
 
 installer_session_start() {  # build dir

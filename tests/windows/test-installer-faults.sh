@@ -30,12 +30,7 @@ fi
 # shellcheck source=installer-lib.sh
 . "$here/installer-lib.sh"
 installer_session_start "$1"
-shots=${2:-}
-shots_arg=()
-if [ -n "$shots" ]; then
-  mkdir -p "$shots"
-  shots_arg=(--shots "$(wine_path "$(cd "$shots" && pwd)")")
-fi
+installer_shots "${2:-}"
 
 # Its output goes through a file: what it started may hold the descriptors it was given.
 probe() {  # [program [argument]] -- steps...

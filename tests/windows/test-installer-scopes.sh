@@ -17,12 +17,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=installer-lib.sh
 . "$here/installer-lib.sh"
 installer_session_start "$1"
-shots=${2:-}
-shots_arg=()
-if [ -n "$shots" ]; then
-  mkdir -p "$shots"
-  shots_arg=(--shots "$(wine_path "$(cd "$shots" && pwd)")")
-fi
+installer_shots "${2:-}"
 user_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Veltano'
 
 # A folder of the user's profile as Windows names it, and where it is on drive C:.
