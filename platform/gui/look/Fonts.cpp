@@ -62,13 +62,28 @@ QString ChooseJapaneseFace(const QStringList& preferred,
   return others.isEmpty() ? QString() : others.first();
 }
 
+QStringList DrawableFamilies(const QStringList& families,
+                             const std::function<bool(const QString&)>& scalable) {
+  QStringList drawable;
+  for (const QString& family : families) {
+    if (!family.startsWith(u'@') && scalable(family)) {
+      drawable << family;
+    }
+  }
+  return drawable;
+}
+
 QString JapaneseFace() {
   // Chosen by the program, not left to Qt: Qt's own fallback for a missing face is a face
   // without Japanese glyphs on Windows (Courier, with glyphs mixed in from others).
   static const QString face = [] {
     QString chosen = ChooseJapaneseFace(
         GothicFamilies(), [](const QString& name) { return QFontDatabase::hasFamily(name); },
-        [] { return QFontDatabase::families(QFontDatabase::Japanese); });
+        [] {
+          return DrawableFamilies(
+              QFontDatabase::families(QFontDatabase::Japanese),
+              [](const QString& family) { return QFontDatabase::isSmoothlyScalable(family); });
+        });
     if (chosen.isEmpty()) {
 #ifdef _WIN32
       const char* remedy = "Windows' Japanese supplemental fonts";

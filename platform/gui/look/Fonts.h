@@ -19,6 +19,12 @@ QString ChooseJapaneseFace(const QStringList& preferred,
                            const std::function<bool(const QString&)>& present,
                            const std::function<QStringList()>& withJapanese);
 
+// Of `families` (Qt's database's faces with Japanese glyphs), those a window can be drawn in
+// at any size: not a bitmap face (`scalable` says it is not: FixedSys under Wine, whose few
+// sizes cut the texts), not a Windows face for vertical writing (a name beginning with "@").
+QStringList DrawableFamilies(const QStringList& families,
+                             const std::function<bool(const QString&)>& scalable);
+
 // The face chosen from Qt's font database for the program, once; where no face has Japanese
 // glyphs it says so once on stderr, naming what to install, and is empty.
 QString JapaneseFace();

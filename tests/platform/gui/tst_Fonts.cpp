@@ -23,6 +23,8 @@ class tst_Fonts : public QObject {
   void asksForThePlatformsFacesInOrder();
   void choosesTheFirstFacePresent_data();
   void choosesTheFirstFacePresent();
+  void leavesOutBitmapAndVerticalFaces_data();
+  void leavesOutBitmapAndVerticalFaces();
   void choosesFromTheMachinesFaces();
 };
 
@@ -83,6 +85,32 @@ void tst_Fonts::choosesTheFirstFacePresent() {
            chosen);
   // Listing the faces with Japanese glyphs reads every face: done only when it is needed.
   QCOMPARE(asked, databaseAsked);
+}
+
+void tst_Fonts::leavesOutBitmapAndVerticalFaces_data() {
+  QTest::addColumn<QStringList>("withJapanese");
+  QTest::addColumn<QStringList>("bitmaps");
+  QTest::addColumn<QStringList>("drawable");
+  // clang-format off
+  QTest::newRow("Wine's bitmap face before the scalable ones")
+      << QStringList{u"FixedSys"_s, u"IPAGothic"_s, u"IPAPGothic"_s} << QStringList{u"FixedSys"_s}
+      << QStringList{u"IPAGothic"_s, u"IPAPGothic"_s};
+  QTest::newRow("a face for vertical writing beside its own")
+      << QStringList{u"@MS UI Gothic"_s, u"MS UI Gothic"_s} << QStringList()
+      << QStringList{u"MS UI Gothic"_s};
+  QTest::newRow("bitmap faces alone")
+      << QStringList{u"FixedSys"_s, u"Terminal"_s} << QStringList{u"FixedSys"_s, u"Terminal"_s}
+      << QStringList();
+  // clang-format on
+}
+
+void tst_Fonts::leavesOutBitmapAndVerticalFaces() {
+  QFETCH(QStringList, withJapanese);
+  QFETCH(QStringList, bitmaps);
+  QFETCH(QStringList, drawable);
+  QCOMPARE(gui::DrawableFamilies(withJapanese,
+                                 [&](const QString& face) { return !bitmaps.contains(face); }),
+           drawable);
 }
 
 void tst_Fonts::choosesFromTheMachinesFaces() {
