@@ -141,13 +141,21 @@ void tst_GuiServices::aBoxWidenedForItsLineStaysCentred() {
   });
   gui::MsgBox(line);
   QCOMPARE(press.Failure(), QString());
+  // Qt centres a box by its frame as it estimates it before the window system has framed it:
+  // under Wine 10 the box stood 11 and 25 px off the centre. Left where Qt put it before it
+  // was widened, it would stand half the widening off.
+#ifdef _WIN32
+  constexpr int kOffCentre = 40;
+#else
+  constexpr int kOffCentre = 2;
+#endif
   const QString widths = u"the box is %1 px wide on a screen of %2"_s.arg(shown.width());
   const int wrapsAt = std::min(screen.width() / 2, 500);
-  QVERIFY2(shown.width() > wrapsAt, qPrintable(widths.arg(screen.width())));
+  QVERIFY2((shown.width() - wrapsAt) / 2 > kOffCentre, qPrintable(widths.arg(screen.width())));
   const QPoint box = shown.center();
   const QPoint area = screen.center();
   const QString centres = u"box centred at %1,%2, the work area at %3,%4"_s.arg(box.x());
-  QVERIFY2((box - area).manhattanLength() <= 2,
+  QVERIFY2((box - area).manhattanLength() <= kOffCentre,
            qPrintable(centres.arg(box.y()).arg(area.x()).arg(area.y())));
 }
 
