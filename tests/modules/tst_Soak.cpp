@@ -201,16 +201,19 @@ void tst_Soak::longUseKeepsItsMemory() {
   }
   // Levelled off: the smaller of Veltano's last two rounds, which a leak raises as much as
   // every round. What Qt and Wine cannot help: the most a round of plain dialogs moved the
-  // working set, either way.
+  // working set, either way, and what Wine's heap does with the rest of a Veltano round, which
+  // also shows 6666 boxes: in runs where nothing leaked it levelled off at 56 to 512 kB against
+  // the plain dialogs' 92 kB, while 7 kB kept by each version dialog gave 1480 kB against 240.
+  constexpr long kBoxesAndPresses = 600;
   const long levelled = std::min(veltano[veltano.size() - 1], veltano[veltano.size() - 2]);
-  long allowed = 0;
+  long allowed = kBoxesAndPresses;
   for (const long growth : plain) {
-    allowed = std::max(allowed, growth < 0 ? -growth : growth);
+    allowed = std::max(allowed, kBoxesAndPresses + (growth < 0 ? -growth : growth));
   }
   const QByteArray figures = QByteArray::number(static_cast<qlonglong>(levelled)) +
                              " kB a round once levelled off, against at most " +
                              QByteArray::number(static_cast<qlonglong>(allowed)) +
-                             " kB of a plain QDialog";
+                             " kB (a plain QDialog's round and the boxes' and presses' 600)";
   qInfo("Veltano grew by %s", figures.constData());
   QVERIFY2(levelled <= allowed, figures.constData());
 #else
