@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Veltano developers
 # SPDX-License-Identifier: MIT
 #
-# Every file of the tree says its licence and copyright, as the REUSE specification asks:
+# Every file of the tree says its licence and copyright, in SPDX lines or in .reuse/dep5:
 # `reuse lint` (Debian's reuse) over git's files, or, in a copy without its history (a Debian
 # root's), over the tree without its build folders. Files that cannot hold a comment are
 # named in .reuse/dep5, which the reuse of Debian 12 and of 13 both read.

@@ -39,8 +39,9 @@ stage_hang() {
 # A would-be hidden row on standard input, where a tree without test files must find none.
 stage rows "" "" "hidden_test_rows in a tree without test files"
 stage_rows() {
-  local hidden
-  hidden=$(hidden_test_rows <<<'  // QTest::newRow("behind a comment")')
+  local hidden row='QTest::newRow("behind a comment")'
+  # A row behind a comment on standard input, which hidden_test_rows must not read.
+  hidden=$(hidden_test_rows <<<"  // $row")
   [ -z "$hidden" ] || { echo "found: $hidden"; return 1; }
   echo "no test row behind a comment" >"$figures/rows"
 }
