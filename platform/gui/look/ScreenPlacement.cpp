@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/gui/look/ScreenPlacement.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -169,8 +171,12 @@ using Placement = std::function<QRect(const QMargins& frame)>;
 
 // Places a window now, again as it is shown, and once more when it first has a frame of its
 // own, which Windows knows when the window is shown and X11 only once the window manager has
-// framed it: at its first paint, or when the window manager moves it.
-class PlacedWithItsFrame final : public QObject {
+// framed it. Qt takes that frame in only as it handles the ConfigureNotify the window manager
+// sends after reparenting the window, which need not come before the window's first paint and,
+// the window staying where it is, brings no move: a calculator painted first stayed placed as
+// if it had no frame, its border past the screen's edge. So the place is checked at each move
+// and paint, and on X11 after each ConfigureNotify for the window as well.
+class PlacedWithItsFrame final : public QObject, public QAbstractNativeEventFilter {
  public:
   PlacedWithItsFrame(QWidget& window, Placement placement)
       : QObject(&window), window_(window), placement_(std::move(placement)) {
@@ -181,6 +187,35 @@ class PlacedWithItsFrame final : public QObject {
     setObjectName(kName);
     Place(FrameMargins(window));
     window.installEventFilter(this);
+    if (QGuiApplication::platformName() == QLatin1StringView("xcb")) {
+      QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+  }
+
+  PlacedWithItsFrame(const PlacedWithItsFrame&) = delete;
+  PlacedWithItsFrame& operator=(const PlacedWithItsFrame&) = delete;
+
+  ~PlacedWithItsFrame() override {
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+      application->removeNativeEventFilter(this);
+    }
+  }
+
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
+#ifndef _WIN32
+    const WId id = window_.internalWinId();
+    if (eventType == "xcb_generic_event_t" && id != 0 &&
+        (static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80) ==
+            XCB_CONFIGURE_NOTIFY &&
+        static_cast<const xcb_configure_notify_event_t*>(message)->window == id) {
+      // Qt takes the new frame when it handles the event, after this filter.
+      QMetaObject::invokeMethod(this, &PlacedWithItsFrame::PlaceOnceFramed, Qt::QueuedConnection);
+    }
+#else
+    Q_UNUSED(eventType);
+    Q_UNUSED(message);
+#endif
+    return false;
   }
 
  protected:
@@ -194,11 +229,7 @@ class PlacedWithItsFrame final : public QObject {
         break;
       case QEvent::Move:
       case QEvent::Paint:
-        if (window_.isVisible() && window_.frameGeometry() != window_.geometry()) {
-          window_.removeEventFilter(this);
-          Place(MarginsOf(window_));
-          deleteLater();
-        }
+        PlaceOnceFramed();
         break;
       default:
         break;
@@ -214,10 +245,20 @@ class PlacedWithItsFrame final : public QObject {
     }
   }
 
+  void PlaceOnceFramed() {
+    if (!placed_ && window_.isVisible() && window_.frameGeometry() != window_.geometry()) {
+      placed_ = true;
+      window_.removeEventFilter(this);
+      Place(MarginsOf(window_));
+      deleteLater();
+    }
+  }
+
   static inline const QString kName = QStringLiteral("placedWithItsFrame");
 
   QWidget& window_;
   Placement placement_;
+  bool placed_ = false;
 };
 
 class FollowingScreens final : public QObject {
