@@ -68,12 +68,19 @@ bool WaitForForeground(HWND window, DWORD timeoutMs) {
   const DWORD until = GetTickCount() + timeoutMs;
   do {
     SetForegroundWindow(window);
-    if (GetForegroundWindow() == window) {
+    // In front is not enough: a key sent before the window's thread has moved its keyboard
+    // focus there goes to the window that had it.
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (GetForegroundWindow() == window &&
+        GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) &&
+        (thread.hwndFocus == window || IsChild(window, thread.hwndFocus))) {
       return true;
     }
     Sleep(20);
   } while (GetTickCount() < until);
-  std::printf("the window was not in front %lu ms after it was brought there\n", timeoutMs);
+  std::printf("the window was not in front with the keyboard %lu ms after it was brought there\n",
+              timeoutMs);
   return false;
 }
 

@@ -24,8 +24,9 @@ HWND FindShown(const wchar_t* title);
 HWND WaitForWindow(const wchar_t* title, DWORD timeoutMs = 10000);
 bool WaitUntilGone(const wchar_t* title, DWORD timeoutMs = 5000);
 
-// Brings WINDOW to the front and waits until it is the foreground window, which the keys go
-// to; false (and a line saying so) when it is not within the time.
+// Brings WINDOW to the front and waits until it is the foreground window and its thread's
+// keyboard focus is on it or one of its controls, where the keys go; false (and a line saying
+// so) when it is not within the time.
 bool WaitForForeground(HWND window, DWORD timeoutMs = 5000);
 
 // A key pressed and let go through SendInput, with Alt held around it when asked. Keys reach
