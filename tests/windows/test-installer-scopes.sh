@@ -10,7 +10,10 @@
 # again leaves one whole copy; the user's uninstaller, as QuietUninstallString runs it, removes
 # the user's copy alone; by keys, started without a switch by an administrator, the installer
 # asks for whom (a page of its own) and installs there, and the user's uninstaller by keys
-# removes that copy alone. Prints each copy as it is.
+# removes that copy alone; chosen for every user by keys, it runs again with administrator
+# rights, as /AllUsers does: the installer and its uninstaller start with no more rights than
+# the user's, which for an administrator under User Account Control (and for every program
+# under Wine) are the limited half of their token. Prints each copy as it is.
 #   tests/windows/test-installer-scopes.sh BUILD_DIR [SCREENSHOT_DIR]
 set -Eeuo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -94,6 +97,9 @@ nothing_for_the_machine() {  # when
   fi
 }
 
+# The rights a program's manifest asks Windows for as it starts.
+execution_level() { grep -ao 'requestedExecutionLevel level="[A-Za-z]*"' "$1" | head -n 1; }
+
 echo "== /CurrentUser, silently, over an older copy for the user"
 older="$installer_scratch/older"
 (cd "$build" && cpack -G NSIS -B "$older" -D CPACK_PACKAGE_VERSION=1.1.1 >/dev/null)
@@ -106,6 +112,12 @@ check_user_entry 1.1.2
 [ -f "$user_start_menu/Veltano.lnk" ] || fail "a shortcut in the user's Start menu"
 nothing_for_the_machine "/CurrentUser"
 echo "ok: installed for the user alone, over the older copy: files, entry, shortcut"
+for file in "$installer" "$user_installed/Uninstall.exe"; do
+  echo "$(basename "$file") asks for: $(execution_level "$file")"
+  [ "$(execution_level "$file")" = 'requestedExecutionLevel level="asInvoker"' ] ||
+    fail "$(basename "$file") starts with the rights of whoever starts it (asInvoker)"
+done
+echo "ok: neither asks for rights as it starts"
 
 echo
 echo "== /AllUsers beside it"
@@ -203,6 +215,19 @@ if [ -e "$user_installed" ] || [ -e "$user_start_menu/Veltano.lnk" ] ||
   fail "by keys, the user's uninstaller removes the user's copy, shortcut and entry"
 fi
 diff -u "$machine_before" <(machine_copy) || fail "the machine's copy is as it was"
+
+echo
+echo "== by keys, without a switch: すべてのユーザー用, which runs the installer again with the rights"
+shown=$(probe "$(wine_path "$installer")" -- 'window=Veltano セットアップ' key=alt+a key=enter \
+  button=インストール key=enter button=閉じる key=enter 'gone=Veltano セットアップ' ended || true)
+echo "$shown"
+grep -qx 'it ended with exit code 0' <<<"$shown" || fail "chosen by keys, the install for every user ends with 0"
+complete_copy "$installed"
+if [ "$(value InstallLocation)" != 'C:\Program Files\Veltano' ] || [ ! -f "$machine_shortcut" ] ||
+   [ -e "$user_installed" ]; then
+  fail "すべてのユーザー用 installs for the machine, and not for the user"
+fi
+echo "ok: すべてのユーザー用 installs for the machine"
 uninstall "$installed"
 nothing_for_the_machine "the machine's uninstaller"
 echo "ok: each uninstaller removed its own copy"
