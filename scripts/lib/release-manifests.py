@@ -154,7 +154,10 @@ def main():
             SCHEMA % kind.lower(), "\n".join(yaml(fields)))
 
     def nullsoft(scope, switch):
-        return {
+        # For the machine the installer runs itself again with administrator rights, which
+        # Windows asks for; for the user it needs none.
+        elevation = {"ElevationRequirement": "elevatesSelf"} if scope == "machine" else {}
+        return dict({
             "Architecture": "x64",
             "InstallerType": "nullsoft",
             "Scope": scope,
@@ -168,7 +171,7 @@ def main():
             "UpgradeBehavior": "install",
             # The entry under Uninstall that the installer writes, in HKLM or HKCU.
             "ProductCode": title,
-        }
+        }, **elevation)
 
     installers = {
         "InstallerLocale": "ja-JP",

@@ -65,6 +65,7 @@ ENUMS = {
     "NestedInstallerType": {"msix", "msi", "appx", "exe", "inno", "nullsoft", "wix", "burn",
                             "portable", "font"},
     "Scope": {"user", "machine"},
+    "ElevationRequirement": {"elevationRequired", "elevationProhibited", "elevatesSelf"},
     "UpgradeBehavior": {"install", "uninstallPrevious", "deny"},
     "InstallModes": {"interactive", "silent", "silentWithProgress"},
     "Platform": {"Windows.Desktop", "Windows.Universal"},
@@ -279,7 +280,7 @@ class Manifests(unittest.TestCase):
                     self.assertLessEqual(len(installer["InstallerUrl"]), 2048)
                     check("InstallerSha256", installer["InstallerSha256"], PATTERNS["Sha256"])
                     for field in ("Architecture", "InstallerType", "NestedInstallerType",
-                                  "Scope", "UpgradeBehavior"):
+                                  "Scope", "ElevationRequirement", "UpgradeBehavior"):
                         if field in installer:
                             self.assertIn(installer[field], ENUMS[field], field)
                     for switch in installer.get("InstallerSwitches", {}).values():
@@ -313,6 +314,9 @@ class Manifests(unittest.TestCase):
                 self.assertEqual(sorted(switches[mode].split()), sorted(["/S", switch]), scope)
             self.assertEqual(scopes[scope]["InstallerUrl"], URL + INSTALLER)
             self.assertIn("UpgradeBehavior", scopes[scope])
+        # The machine's install asks for the rights itself; the user's needs none.
+        self.assertEqual(scopes["machine"].get("ElevationRequirement"), "elevatesSelf")
+        self.assertNotIn("ElevationRequirement", scopes["user"])
         (portable,) = by_type["zip"]
         self.assertEqual(portable["InstallerUrl"], URL + PORTABLE)
         self.assertEqual(portable["NestedInstallerType"], "portable")
