@@ -219,7 +219,8 @@ diff -u "$machine_before" <(machine_copy) || fail "the machine's copy is as it w
 echo
 echo "== by keys, without a switch: すべてのユーザー用, which runs the installer again with the rights"
 shown=$(probe "$(wine_path "$installer")" -- 'window=Veltano セットアップ' key=alt+a key=enter \
-  button=インストール key=enter button=閉じる key=enter 'gone=Veltano セットアップ' ended || true)
+  button=インストール shot=folder-page-for-everyone key=enter button=閉じる key=enter \
+  'gone=Veltano セットアップ' ended || true)
 echo "$shown"
 grep -qx 'it ended with exit code 0' <<<"$shown" || fail "chosen by keys, the install for every user ends with 0"
 complete_copy "$installed"

@@ -12,7 +12,8 @@
 //   box=TEXT         wait for a message box whose text begins with TEXT; print it as message does
 //   shot=NAME        save the screen as DIR\NAME.bmp (with --shots)
 //   close=TITLE      close the window TITLE as its close box does, wait until its program ended
-//   button=TEXT      wait until the front window has an enabled button whose caption begins so
+//   button=TEXT      wait until the front window has an enabled button whose caption begins so,
+//                    which Enter would press (no other push button has the focus)
 //   gone=TITLE       wait until no window has this title
 //   ended            wait until PROGRAM has ended; print its exit code
 //   version=FILE     print the version information of FILE
@@ -122,7 +123,7 @@ BOOL CALLBACK PrintButton(HWND child, LPARAM) {
 
 struct ButtonSearch {
   const wchar_t* Caption;
-  bool Found = false;
+  HWND Found = nullptr;
 };
 
 BOOL CALLBACK FindButton(HWND child, LPARAM search) {
@@ -132,10 +133,30 @@ BOOL CALLBACK FindButton(HWND child, LPARAM search) {
   const std::wstring caption = TextOf(child);
   if (_wcsicmp(kind, L"Button") == 0 && IsWindowVisible(child) && IsWindowEnabled(child) &&
       caption.rfind(wanted->Caption, 0) == 0) {
-    wanted->Found = true;
+    wanted->Found = child;
     return FALSE;
   }
   return TRUE;
+}
+
+bool IsPushButton(HWND window) {
+  wchar_t kind[32] = {};
+  GetClassNameW(window, kind, 32);
+  return _wcsicmp(kind, L"Button") == 0 &&
+         (GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK) <= BS_DEFPUSHBUTTON;
+}
+
+// Whether Enter would press BUTTON: the keyboard focus is on it, or on no other push button,
+// since a push button with the focus takes Enter for itself. The installer's last page has
+// 詳細を表示 beside 閉じる, and 閉じる is enabled before it is given the focus.
+bool TakesEnter(HWND button) {
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(button, nullptr), &thread)) {
+    return false;
+  }
+  return thread.hwndFocus == button || thread.hwndFocus == nullptr ||
+         !IsPushButton(thread.hwndFocus);
 }
 
 WORD KeyNamed(const std::wstring& name) {
@@ -245,11 +266,12 @@ int wmain(int argc, wchar_t** argv) {
     } else if (verb == L"button") {
       const DWORD until = GetTickCount() + kWaitMs;
       ButtonSearch search{value.c_str()};
-      while (!search.Found && GetTickCount() < until) {
+      while (!(search.Found && TakesEnter(search.Found)) && GetTickCount() < until) {
+        search.Found = nullptr;
         EnumChildWindows(GetForegroundWindow(), FindButton, reinterpret_cast<LPARAM>(&search));
         Sleep(100);
       }
-      if (!search.Found) {
+      if (!search.Found || !TakesEnter(search.Found)) {
         Fail(L"a button " + value + L" can be pressed");
       }
       Say("the button " + win_probe::Utf8(value));
