@@ -412,23 +412,37 @@ stage_reproducible() {
 # that a stop takes whole (and a stop of the caller too), reading nothing from standard input.
 # A stage that does not end in time fails, its figure saying so.
 with_limit() {  # figure-file function
-  local pid watchdog status=0
+  local pid sleeper ended="" status=0
   set -m
   "$2" </dev/null &
   pid=$!
-  (sleep "$stage_limit"
-   echo "no end after $stage_limit s: stopped" | tee "$1"
-   kill -TERM -- -"$pid" 2>/dev/null
-   sleep 10
-   kill -KILL -- -"$pid" 2>/dev/null) &
-  watchdog=$!
   set +m
-  trap 'kill -TERM -- -"$pid" -"$watchdog" 2>/dev/null' EXIT
+  # The limit is a sleep of this shell's own, ended by its process id and holding none of the
+  # stage's output. A watchdog subshell with a sleep inside, ended by its process group as it
+  # was, now and then left its sleep behind under load, given to init and holding the pipe to
+  # tee, which waited for it for the whole limit (the runner's own suite ran past its 300 s).
+  sleep "$stage_limit" >/dev/null 2>&1 &
+  sleeper=$!
+  trap 'kill -TERM -- -"$pid" 2>/dev/null; kill "$sleeper" 2>/dev/null' EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
   # Braced: bash's own line for a job a signal ended goes, the figure says it.
-  { wait "$pid" || status=$?; } 2>/dev/null
-  kill -- -"$watchdog" 2>/dev/null || true
+  { wait -n -p ended "$pid" "$sleeper" || status=$?; } 2>/dev/null
+  if [ "$ended" = "$sleeper" ]; then
+    echo "no end after $stage_limit s: stopped" | tee "$1"
+    kill -TERM -- -"$pid" 2>/dev/null || true
+    # Ten seconds to end on a TERM (a stage that died before this wait began is not one
+    # that `wait -n` reports), then a KILL.
+    for _ in $(seq 100); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL -- -"$pid" 2>/dev/null || true
+    status=0
+    { wait "$pid" || status=$?; } 2>/dev/null
+  fi
+  kill "$sleeper" 2>/dev/null || true
+  wait "$sleeper" 2>/dev/null || true
   trap - EXIT INT TERM
   return "$status"
 }
