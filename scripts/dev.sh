@@ -423,12 +423,14 @@ with_limit() {  # figure-file function
   # tee, which waited for it for the whole limit (the runner's own suite ran past its 300 s).
   sleep "$stage_limit" >/dev/null 2>&1 &
   sleeper=$!
-  trap 'kill -TERM -- -"$pid" 2>/dev/null; kill "$sleeper" 2>/dev/null' EXIT
+  trap 'kill -TERM -- -"$pid" 2>/dev/null; [ -z "$sleeper" ] || kill "$sleeper" 2>/dev/null' EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
   # Braced: bash's own line for a job a signal ended goes, the figure says it.
   { wait -n -p ended "$pid" "$sleeper" || status=$?; } 2>/dev/null
   if [ "$ended" = "$sleeper" ]; then
+    # Waited for already: its process id may be another's by now.
+    sleeper=""
     echo "no end after $stage_limit s: stopped" | tee "$1"
     kill -TERM -- -"$pid" 2>/dev/null || true
     # Ten seconds to end on a TERM (a stage that died before this wait began is not one
@@ -441,8 +443,11 @@ with_limit() {  # figure-file function
     status=0
     { wait "$pid" || status=$?; } 2>/dev/null
   fi
-  kill "$sleeper" 2>/dev/null || true
-  wait "$sleeper" 2>/dev/null || true
+  if [ -n "$sleeper" ]; then
+    # Ended here by this shell, whose status says nothing of the stage.
+    kill "$sleeper" 2>/dev/null || true
+    wait "$sleeper" 2>/dev/null || true
+  fi
   trap - EXIT INT TERM
   return "$status"
 }
