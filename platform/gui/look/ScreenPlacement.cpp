@@ -3,14 +3,17 @@
 #include "platform/gui/look/ScreenPlacement.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #ifndef _WIN32
@@ -33,53 +36,105 @@ const QScreen* ScreenOf(const QWidget& window) {
 
 #ifndef _WIN32
 
-// The 32-bit numbers of a property of the root window; none where it has none.
-QList<std::uint32_t> RootCardinals(xcb_connection_t* connection, xcb_window_t root,
-                                   const char* name) {
-  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-      connection,
-      xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-  QList<std::uint32_t> numbers;
-  if (atom != nullptr && atom->atom != XCB_ATOM_NONE) {
-    xcb_get_property_reply_t* property = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_CARDINAL, 0, 1024),
-        nullptr);
-    if (property != nullptr && property->format == 32) {
-      const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(property));
-      const int count = xcb_get_property_value_length(property) / 4;
-      numbers = QList<std::uint32_t>(values, values + count);
-    }
-    std::free(property);
+// The connection to the X server; none off X11 (the offscreen platform answers for X11 too,
+// without one).
+xcb_connection_t* X11Connection() {
+  auto* x11 = qGuiApp != nullptr && QGuiApplication::platformName() == QLatin1StringView("xcb")
+                  ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                  : nullptr;
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  return connection != nullptr && xcb_connection_has_error(connection) == 0 ? connection : nullptr;
+}
+
+xcb_window_t X11Root(xcb_connection_t* connection) {
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  return screen != nullptr ? screen->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// The atom of that name; none where no client has named it yet, unless it is to be made. An
+// atom stays what it is for the connection's life, so each is asked for once.
+xcb_atom_t X11Atom(xcb_connection_t* connection, const char* name, bool make) {
+  static QHash<QByteArray, xcb_atom_t> known;
+  if (const auto found = known.constFind(name); found != known.cend()) {
+    return *found;
   }
-  std::free(atom);
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(connection,
+                            xcb_intern_atom(connection, make ? 0 : 1,
+                                            static_cast<std::uint16_t>(std::strlen(name)), name),
+                            nullptr);
+  const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(reply);
+  if (atom != XCB_ATOM_NONE) {
+    known.insert(name, atom);
+  }
+  return atom;
+}
+
+// The 32-bit numbers of a property of a window, of that type; none where it has none.
+QList<std::uint32_t> X11Numbers(xcb_connection_t* connection, xcb_window_t window, const char* name,
+                                xcb_atom_t type) {
+  QList<std::uint32_t> numbers;
+  const xcb_atom_t property = X11Atom(connection, name, false);
+  if (property == XCB_ATOM_NONE || window == XCB_WINDOW_NONE) {
+    return numbers;
+  }
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr);
+  if (reply != nullptr && reply->type == type && reply->format == 32) {
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / 4;
+    numbers = QList<std::uint32_t>(values, values + count);
+  }
+  std::free(reply);
   return numbers;
 }
 
 // The work area the window manager gives for the current desktop (_NET_WORKAREA), in the
 // X server's pixels; none without one, or off X11.
 QRect X11WorkArea() {
-  // The offscreen platform answers for X11 too, without a connection.
-  auto* x11 = qGuiApp != nullptr && QGuiApplication::platformName() == QLatin1StringView("xcb")
-                  ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                  : nullptr;
-  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-  if (connection == nullptr || xcb_connection_has_error(connection) != 0) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection == nullptr) {
     return {};
   }
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-  if (screen == nullptr) {
-    return {};
-  }
+  const xcb_window_t root = X11Root(connection);
   const QList<std::uint32_t> desktop =
-      RootCardinals(connection, screen->root, "_NET_CURRENT_DESKTOP");
+      X11Numbers(connection, root, "_NET_CURRENT_DESKTOP", XCB_ATOM_CARDINAL);
   const qsizetype current = desktop.isEmpty() ? 0 : desktop.first();
-  const QList<std::uint32_t> areas = RootCardinals(connection, screen->root, "_NET_WORKAREA");
+  const QList<std::uint32_t> areas =
+      X11Numbers(connection, root, "_NET_WORKAREA", XCB_ATOM_CARDINAL);
   if (areas.size() < 4 * (current + 1)) {
     return {};
   }
   const qsizetype at = 4 * current;
   return {static_cast<int>(areas[at]), static_cast<int>(areas[at + 1]),
           static_cast<int>(areas[at + 2]), static_cast<int>(areas[at + 3])};
+}
+
+// Whether the window manager tells each window it frames the frame's size in the window's
+// _NET_FRAME_EXTENTS, as it says in the root window's _NET_SUPPORTED.
+bool X11TellsFrames(xcb_connection_t* connection) {
+  const xcb_atom_t extents = X11Atom(connection, "_NET_FRAME_EXTENTS", false);
+  return extents != XCB_ATOM_NONE &&
+         X11Numbers(connection, X11Root(connection), "_NET_SUPPORTED", XCB_ATOM_ATOM)
+             .contains(extents);
+}
+
+// The frame the window manager has told a top-level window it put around it, in logical
+// pixels; none before it has told it.
+std::optional<QMargins> X11Frame(xcb_connection_t* connection, const QWidget& window) {
+  const QList<std::uint32_t> sides =
+      X11Numbers(connection, static_cast<xcb_window_t>(window.internalWinId()),
+                 "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+  if (sides.size() != 4) {
+    return std::nullopt;
+  }
+  // Left, right, top and bottom, in the server's pixels; Qt rounds each side so too.
+  const qreal ratio = window.devicePixelRatioF();
+  const auto side = [ratio](std::uint32_t pixels) {
+    return static_cast<int>(std::lround(pixels / ratio));
+  };
+  return QMargins(side(sides[0]), side(sides[2]), side(sides[1]), side(sides[3]));
 }
 
 #endif
@@ -166,16 +221,37 @@ QMargins MarginsOf(const QWidget& framed) {
           std::max(frame.bottom() - client.bottom(), 0)};
 }
 
+// The frame around a shown top-level window, once the window system has framed it; none before
+// that. An X11 window manager that tells frames is taken at its word: Qt keeps the frame it
+// found at the window's last ConfigureNotify, the widget the one it had at its last move, and a
+// window manager may tell the frame after both (IceWM sets _NET_FRAME_EXTENTS after the
+// ConfigureNotify it sends on framing a window, and moves it no more).
+std::optional<QMargins> KnownFrame(const QWidget& window) {
+  if (!window.isVisible()) {
+    return std::nullopt;
+  }
+#ifndef _WIN32
+  if (xcb_connection_t* connection = X11Connection();
+      connection != nullptr && X11TellsFrames(connection)) {
+    return X11Frame(connection, window);
+  }
+#endif
+  if (window.frameGeometry() != window.geometry()) {
+    return MarginsOf(window);
+  }
+  return std::nullopt;
+}
+
 // Where a window's client area goes with a frame of those margins.
 using Placement = std::function<QRect(const QMargins& frame)>;
 
-// Places a window now, again as it is shown, and once more when it first has a frame of its
-// own, which Windows knows when the window is shown and X11 only once the window manager has
-// framed it. Qt takes that frame in only as it handles the ConfigureNotify the window manager
-// sends after reparenting the window, which need not come before the window's first paint and,
-// the window staying where it is, brings no move: a calculator painted first stayed placed as
-// if it had no frame, its border past the screen's edge. So the place is checked at each move
-// and paint, and on X11 after each ConfigureNotify for the window as well.
+// Places a window now, again as it is shown, and once more when its frame is first known
+// (KnownFrame), which Windows knows when the window is shown and X11 only once the window
+// manager has framed it, after it is mapped. On X11 that comes with no event Qt passes on to the
+// window: the window manager's _NET_FRAME_EXTENTS, or, where it tells no frames, a ConfigureNotify
+// after the window has been reparented into its frame (the window staying where it is, no move
+// follows). So the frame is looked for at each move and paint, and on X11 after each of those
+// events for the window as well.
 class PlacedWithItsFrame final : public QObject, public QAbstractNativeEventFilter {
  public:
   PlacedWithItsFrame(QWidget& window, Placement placement)
@@ -187,9 +263,12 @@ class PlacedWithItsFrame final : public QObject, public QAbstractNativeEventFilt
     setObjectName(kName);
     Place(FrameMargins(window));
     window.installEventFilter(this);
-    if (QGuiApplication::platformName() == QLatin1StringView("xcb")) {
+#ifndef _WIN32
+    if (xcb_connection_t* connection = X11Connection()) {
+      frameExtents_ = X11Atom(connection, "_NET_FRAME_EXTENTS", true);
       QCoreApplication::instance()->installNativeEventFilter(this);
     }
+#endif
   }
 
   PlacedWithItsFrame(const PlacedWithItsFrame&) = delete;
@@ -203,13 +282,29 @@ class PlacedWithItsFrame final : public QObject, public QAbstractNativeEventFilt
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override {
 #ifndef _WIN32
-    const WId id = window_.internalWinId();
-    if (eventType == "xcb_generic_event_t" && id != 0 &&
-        (static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80) ==
-            XCB_CONFIGURE_NOTIFY &&
-        static_cast<const xcb_configure_notify_event_t*>(message)->window == id) {
-      // Qt takes the new frame when it handles the event, after this filter.
-      QMetaObject::invokeMethod(this, &PlacedWithItsFrame::PlaceOnceFramed, Qt::QueuedConnection);
+    const auto id = static_cast<xcb_window_t>(window_.internalWinId());
+    if (eventType != "xcb_generic_event_t" || id == XCB_WINDOW_NONE) {
+      return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    switch (event->response_type & ~0x80) {
+      case XCB_CONFIGURE_NOTIFY:
+        // Qt takes the new frame when it handles the event, after this filter.
+        if (reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window == id) {
+          QMetaObject::invokeMethod(this, &PlacedWithItsFrame::PlaceOnceFramed,
+                                    Qt::QueuedConnection);
+        }
+        break;
+      case XCB_PROPERTY_NOTIFY: {
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (change->window == id && change->atom == frameExtents_) {
+          QMetaObject::invokeMethod(this, &PlacedWithItsFrame::PlaceOnceFramed,
+                                    Qt::QueuedConnection);
+        }
+        break;
+      }
+      default:
+        break;
     }
 #else
     Q_UNUSED(eventType);
@@ -246,10 +341,13 @@ class PlacedWithItsFrame final : public QObject, public QAbstractNativeEventFilt
   }
 
   void PlaceOnceFramed() {
-    if (!placed_ && window_.isVisible() && window_.frameGeometry() != window_.geometry()) {
+    if (placed_) {
+      return;
+    }
+    if (const std::optional<QMargins> frame = KnownFrame(window_)) {
       placed_ = true;
       window_.removeEventFilter(this);
-      Place(MarginsOf(window_));
+      Place(*frame);
       deleteLater();
     }
   }
@@ -258,6 +356,9 @@ class PlacedWithItsFrame final : public QObject, public QAbstractNativeEventFilt
 
   QWidget& window_;
   Placement placement_;
+#ifndef _WIN32
+  xcb_atom_t frameExtents_ = XCB_ATOM_NONE;
+#endif
   bool placed_ = false;
 };
 
@@ -329,11 +430,11 @@ QSize ClientRoom(const QMargins& frame, const ScreenArea& screen) {
 }
 
 QMargins FrameMargins(const QWidget& window) {
-  if (window.isVisible() && window.frameGeometry() != window.geometry()) {
-    return MarginsOf(window);
+  if (const std::optional<QMargins> frame = KnownFrame(window)) {
+    return *frame;
   }
-  if (const QWidget* parent = window.parentWidget(); parent != nullptr && parent->isVisible()) {
-    return MarginsOf(*parent->window());
+  if (const QWidget* parent = window.parentWidget(); parent != nullptr) {
+    return KnownFrame(*parent->window()).value_or(QMargins());
   }
   return {};
 }
