@@ -254,13 +254,20 @@ using Placement = std::function<QRect(const QMargins& frame)>;
 // events for the window as well.
 class PlacedWithItsFrame final : public QObject, public QAbstractNativeEventFilter {
  public:
-  PlacedWithItsFrame(QWidget& window, Placement placement)
+  // The names of a window's pending placements among its children: one asked for, and one
+  // that keeps the window where the program last put it.
+  static inline const QString kAsked = QStringLiteral("placedWithItsFrame");
+  static inline const QString kKept = QStringLiteral("keptWithItsFrame");
+
+  PlacedWithItsFrame(QWidget& window, Placement placement, const QString& name = kAsked)
       : QObject(&window), window_(window), placement_(std::move(placement)) {
-    // The place asked for last is the one that holds.
-    for (QObject* earlier : window.findChildren<QObject*>(kName, Qt::FindDirectChildrenOnly)) {
-      delete earlier;
+    // The place asked for last is the one that holds, over where the window was kept too.
+    for (QObject* earlier : window.findChildren<QObject*>(Qt::FindDirectChildrenOnly)) {
+      if (earlier->objectName() == name || (name == kAsked && earlier->objectName() == kKept)) {
+        delete earlier;
+      }
     }
-    setObjectName(kName);
+    setObjectName(name);
     Place(FrameMargins(window));
     window.installEventFilter(this);
 #ifndef _WIN32
@@ -351,8 +358,6 @@ class PlacedWithItsFrame final : public QObject, public QAbstractNativeEventFilt
       deleteLater();
     }
   }
-
-  static inline const QString kName = QStringLiteral("placedWithItsFrame");
 
   QWidget& window_;
   Placement placement_;
@@ -504,12 +509,31 @@ void FollowScreens(QWidget& window, std::function<void()> layOut) {
 }
 
 void KeepOnScreen(QWidget& window) {
-  if (const QScreen* screen = window.screen()) {
-    const QRect clientArea = window.geometry();
-    const QPoint moved = ClientInside(clientArea, FrameMargins(window), AreaOf(*screen));
-    if (moved != clientArea.topLeft()) {
-      window.setGeometry(clientArea.translated(moved - clientArea.topLeft()));
-    }
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) {
+    return;
+  }
+  const QRect clientArea = window.geometry();
+  const QRect kept(ClientInside(clientArea, FrameMargins(window), AreaOf(*screen)),
+                   clientArea.size());
+  if (kept != clientArea) {
+    window.setGeometry(kept);
+  }
+  // Not framed yet, the window was kept inside with its owner's frame, or none; and the window
+  // manager may yet put it elsewhere as it frames it: IceWM now and then gives a dialog the
+  // place it had before the program moved it, its frame past the screen's edge. So it is put
+  // where it was kept once more once its own frame is known. A place asked for with
+  // PlaceOnScreen or PlaceOnDesktop, still to be taken, holds and keeps it inside itself.
+  if (!KnownFrame(window) && window.findChild<QObject*>(PlacedWithItsFrame::kAsked,
+                                                        Qt::FindDirectChildrenOnly) == nullptr) {
+    new PlacedWithItsFrame(
+        window,
+        [&window, kept](const QMargins& frame) {
+          const QScreen* now = window.screen();
+          return now == nullptr ? kept
+                                : QRect(ClientInside(kept, frame, AreaOf(*now)), kept.size());
+        },
+        PlacedWithItsFrame::kKept);
   }
 }
 

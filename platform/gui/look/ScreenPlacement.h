@@ -56,7 +56,8 @@ void PlaceOnScreen(QWidget& window, QPoint offset);
 void PlaceOnDesktop(QWidget& window, QPoint point, Qt::Corner corner);
 
 // Moves a top-level window, as it stands, into the available area of its screen where its
-// frame stands partly outside it.
+// frame stands partly outside it. A window still to be framed is put there again, with its own
+// frame, once the platform knows that frame, wherever the window manager framed it.
 void KeepOnScreen(QWidget& window);
 
 // Keeps a fixed-size top-level window the size it is in logical pixels on every screen, and
