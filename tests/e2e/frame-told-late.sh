@@ -16,15 +16,6 @@ set -u
 # shellcheck source=window-checks.sh
 . "$(dirname "$0")/window-checks.sh"
 
-# The client area's size and place in $client_numbers, printed as "439x55+836+964".
-client_of() {
-  client_numbers=$(xwininfo -id "$1" | awk '
-    /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h, x, y }')
-  # shellcheck disable=SC2086  # four numbers
-  printf '%sx%s+%s+%s\n' $client_numbers
-}
-
 # Whether the client area and a frame of those sides (left right top bottom) stand against the
 # screen's right and bottom edges.
 against_the_far_edges() {
@@ -37,7 +28,7 @@ against_the_far_edges() {
 screen=$(xdpyinfo | awk '/dimensions:/ { print $2 }')
 screen_width=${screen%x*}
 screen_height=${screen#*x}
-xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_FRAME_EXTENTS
+tell_frames
 
 "$@" >/dev/null 2>&1 &
 pid=$!
@@ -46,7 +37,7 @@ within "no calculator window was shown" shown '^Veltano$'
 calculator=$found
 within "the calculator, told no frame, did not stand against the far edges" \
   against_the_far_edges "$calculator" 0 0 0 0
-xprop -id "$calculator" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS '5, 5, 24, 5'
+tell_frame "$calculator"
 until against_the_far_edges "$calculator" 5 5 24 5; do
   if [ "$(date +%s)" -ge "$deadline" ]; then
     echo "told its frame, the calculator stayed at $(client_of "$calculator")"

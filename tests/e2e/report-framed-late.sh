@@ -16,17 +16,11 @@ set -u
 # shellcheck source=window-checks.sh
 . "$(dirname "$0")/window-checks.sh"
 
-# The client area's size and place: "790x404+4+132".
-client_of() {
-  xwininfo -id "$1" | awk '
-    /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-    /Width:/ { w = $2 } /Height:/ { h = $2 } END { printf "%sx%s+%s+%s\n", w, h, x, y }'
-}
 at() { [ "$(client_of "$1")" = "$2" ]; }
 not_at() { [ "$(client_of "$1")" != "$2" ]; }
 
 screen_width=$(xdpyinfo | awk '/dimensions:/ { split($2, size, "x"); print size[1] }')
-xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_FRAME_EXTENTS
+tell_frames
 
 "$1" >/dev/null 2>&1 &
 pid=$!
@@ -34,7 +28,7 @@ trap 'kill $pid 2>/dev/null' EXIT
 within "no calculator window was shown" shown '^Veltano$'
 # The calculator framed as the report will be, so that the program knows the report's frame
 # before the report has it.
-xprop -id "$found" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS '5, 5, 24, 5'
+tell_frame "$found"
 xdotool windowfocus --sync "$found" key Return
 within "no ｴﾗｰ5 box was shown" shown '^ｴﾗｰ5$'
 xdotool windowfocus --sync "$found" key Return
@@ -43,7 +37,7 @@ report=$found
 given=$(client_of "$report")
 xdotool windowmove --sync "$report" $((screen_width - 100)) 0
 within "the report could not be moved" not_at "$report" "$given"
-xprop -id "$report" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS '5, 5, 24, 5'
+tell_frame "$report"
 until at "$report" "$given"; do
   if [ "$(date +%s)" -ge "$deadline" ]; then
     echo "told its frame, the report stayed at $(client_of "$report"), not at $given"

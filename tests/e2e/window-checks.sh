@@ -13,6 +13,12 @@
 #   frame_in_work_area WINDOW  prints its client area, its frame and the screen's work area
 #                           (the screen less the task bar), and inside=yes or inside=no;
 #                           fails when the frame stands partly outside the work area
+#   client_of WINDOW        prints its client area's size and place, "439x55+836+964", as
+#                           the X server has it; the four numbers go to $client_numbers
+#   tell_frames             plays a window manager that tells frames, on a display with none:
+#                           the root's _NET_SUPPORTED names _NET_FRAME_EXTENTS
+#   tell_frame WINDOW       tells it a frame of 5, 5, 24 and 5 pixels (left, right, top,
+#                           bottom) in its _NET_FRAME_EXTENTS
 #   start_calculator PROGRAM [ARGUMENT...]  starts it (ended when the script ends) and waits
 #                           until its calculator is shown, managed and has the keyboard:
 #                           $calculator
@@ -68,6 +74,20 @@ frame_in_work_area() {
     echo "inside=no"
     return 1
   fi
+}
+
+client_of() {
+  client_numbers=$(xwininfo -id "$1" | awk '
+    /Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h, x, y }')
+  # shellcheck disable=SC2086  # four numbers
+  printf '%sx%s+%s+%s\n' $client_numbers
+}
+tell_frames() {
+  xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_FRAME_EXTENTS
+}
+tell_frame() {
+  xprop -id "$1" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS '5, 5, 24, 5'
 }
 
 start_calculator() {
