@@ -412,42 +412,39 @@ stage_reproducible() {
 # that a stop takes whole (and a stop of the caller too), reading nothing from standard input.
 # A stage that does not end in time fails, its figure saying so.
 with_limit() {  # figure-file function
-  local pid sleeper ended="" status=0
-  set -m
-  "$2" </dev/null &
-  pid=$!
-  set +m
-  # The limit is a sleep of this shell's own, ended by its process id and holding none of the
-  # stage's output. A watchdog subshell with a sleep inside, ended by its process group as it
-  # was, now and then left its sleep behind under load, given to init and holding the pipe to
-  # tee, which waited for it for the whole limit (the runner's own suite ran past its 300 s).
-  sleep "$stage_limit" >/dev/null 2>&1 &
-  sleeper=$!
-  trap 'kill -TERM -- -"$pid" 2>/dev/null; [ -z "$sleeper" ] || kill "$sleeper" 2>/dev/null' EXIT
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
-  # Braced: bash's own line for a job a signal ended goes, the figure says it.
-  { wait -n -p ended "$pid" "$sleeper" || status=$?; } 2>/dev/null
-  if [ "$ended" = "$sleeper" ]; then
-    # Waited for already: its process id may be another's by now.
-    sleeper=""
-    echo "no end after $stage_limit s: stopped" | tee "$1"
-    kill -TERM -- -"$pid" 2>/dev/null || true
-    # Ten seconds to end on a TERM (a stage that died before this wait began is not one
-    # that `wait -n` reports), then a KILL.
-    for _ in $(seq 100); do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
+  # In microseconds: SECONDS counts whole seconds from the shell's start, a second early at worst.
+  local pid deadline=$((${EPOCHREALTIME/./} + stage_limit * 1000000)) status=0
+  # The stage is looked at five times a second, not waited for with a limit beside it: `wait -n`
+  # does not see a stage that ended before it began, once bash has reported it (a stage a
+  # signal ended at once: the runner waited for the limit), and a watchdog subshell now and
+  # then left its sleep behind holding the pipe to tee. This shell reaps its children as they
+  # end, so kill -0 fails once the stage has ended; `wait` then gives its status. All of it with
+  # this shell's standard error elsewhere, the stage's kept (3): bash's own line for a job a
+  # signal ended, which it writes at whichever command comes next, goes; the figure says it.
+  {
+    set -m
+    "$2" </dev/null 2>&3 3>&- &
+    pid=$!
+    set +m
+    trap 'kill -TERM -- -"$pid" 2>/dev/null' EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    while kill -0 "$pid"; do
+      if [ "${EPOCHREALTIME/./}" -ge "$deadline" ]; then
+        echo "no end after $stage_limit s: stopped" | tee "$1"
+        kill -TERM -- -"$pid" || true
+        # Ten seconds to end on a TERM, then a KILL.
+        for _ in $(seq 100); do
+          kill -0 "$pid" || break
+          sleep 0.1
+        done
+        kill -KILL -- -"$pid" || true
+        break
+      fi
+      sleep 0.2
     done
-    kill -KILL -- -"$pid" 2>/dev/null || true
-    status=0
-    { wait "$pid" || status=$?; } 2>/dev/null
-  fi
-  if [ -n "$sleeper" ]; then
-    # Ended here by this shell, whose status says nothing of the stage.
-    kill "$sleeper" 2>/dev/null || true
-    wait "$sleeper" 2>/dev/null || true
-  fi
+    wait "$pid" || status=$?
+  } 3>&2 2>/dev/null
   trap - EXIT INT TERM
   return "$status"
 }
